@@ -1,0 +1,22 @@
+// The bidding steps: both rounds, the dealer's take and put-out.
+#pragma once
+
+#include "Effects.h"
+#include "Table.h"
+
+namespace corvane {
+
+// First round: position e plays the up-card's suit or passes. send: decided on this computer.
+void FirstRoundDecision(Table& t, Effects& out, int e, bool play, bool send);
+
+// Second round: position e names suit (a suit byte) or passes (Suit::None).
+// A suit that is not one of the four, or the up-card's suit, is refused: returns false, nothing changes.
+bool SecondRoundDecision(Table& t, Effects& out, int e, Byte suit, bool send);
+
+// The dealer takes the up-card; a computer dealer decided here puts out at once.
+void TakeUpCard(Table& t, Effects& out, bool send);
+
+// The dealer p puts out the card at hand index i. An empty or impossible index is refused.
+bool PutOut(Table& t, Effects& out, int p, int i, bool send);
+
+} // namespace corvane

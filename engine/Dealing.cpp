@@ -1,0 +1,113 @@
+#include "Dealing.h"
+
+#include "CardQueries.h"
+#include "StepEffects.h"
+
+namespace corvane {
+
+GameRecord EmptyRecord()
+{
+    GameRecord rec;
+    rec.deck.fill(kEmptySlot);
+    for (Hand& h : rec.hands) {
+        h.slots.fill(kEmptySlot);
+        h.count = 0;
+    }
+    for (Slots6& h : rec.startHands)
+        h.fill(kEmptySlot);
+    rec.table.fill(kEmptySlot);
+    rec.played.fill(kNoCard);
+    return rec;
+}
+
+Deck Shuffle(Rng& rng)
+{
+    Deck deck;
+    bool drawn[25] = {};
+    for (int i = 1; i <= 24;) {
+        const int v = rng.Uniform(24);
+        if (drawn[v])
+            continue;
+        drawn[v] = true;
+        deck[i++] = SlotOf(CardOfNumber(v));
+    }
+    return deck;
+}
+
+void FillHandsFromDeck(GameRecord& rec)
+{
+    for (int p = 1; p <= 3; ++p) {
+        Hand& h = rec.hands[p];
+        h.slots.fill(kEmptySlot);
+        for (int i = 1; i <= 5; ++i)
+            h.slots[i] = rec.deck[(p - 1) * 5 + i];
+        h.count = 5;
+    }
+}
+
+int FirstBidderOffline(int gameNumber, int dealCounter)
+{
+    const int r = ((gameNumber + dealCounter) % 3 + 3) % 3;
+    return r == 0 ? 3 : r;
+}
+
+int FirstBidderSeat(int dealCounter) { return (dealCounter % 3 + 3) % 3 + 1; }
+
+void Deal(Table& t, Effects& out, bool nextDeal, Rng* rng)
+{
+    GameRecord& rec = t.rec;
+    if (!nextDeal) {
+        rec.scores.fill(0);
+        rec.results.fill(0);
+        rec.dealPoints.fill(0);
+        rec.localResult = 0;
+        rec.totalAfter = rec.totalBefore;
+        rec.gameOver = false;
+        rec.dealCounter = 0;
+    }
+    ++rec.dealCounter;
+
+    if (rng) {
+        rec.deck = Shuffle(*rng);
+        FillHandsFromDeck(rec);
+        if (IsNetworked(t.setup.mode))
+            fx::Announce(out, Message::DealDeck);
+    }
+
+    rec.table.fill(kEmptySlot);
+    rec.ledSuit = Suit::None;
+    rec.maker = 0;
+    rec.nextPlace = 1;
+    rec.trickNumber = 1;
+    // A received deal clears the memory of the last deal too, so every computer plays from the same list.
+    rec.played.fill(kNoCard);
+    rec.playedCount = 0;
+    rec.tricksWon.fill(0);
+    for (auto& v : rec.voids)
+        v.fill(false);
+    rec.targetScore = kTargetScore;
+
+    rec.firstBidder = t.setup.mode == TableMode::Offline
+        ? FirstBidderOffline(rec.gameNumber, rec.dealCounter)
+        : SeatToPosition(FirstBidderSeat(rec.dealCounter), t.setup.seat);
+    rec.leader = rec.firstBidder;
+    rec.dealer = Previous(rec.firstBidder);
+    rec.trump = rec.deck[24].card.suit;
+    for (Hand& h : rec.hands)
+        SortHand(h, rec.trump);
+    rec.state = static_cast<Byte>(rec.firstBidder);
+    rec.dealPhase = 1;
+
+    fx::Simple(out, EffectKind::DealShown);
+    for (int p = 1; p <= 3; ++p) {
+        fx::BidBar(out, p, BarText::Name, BarColour::Yellow);
+        fx::Simple(out, EffectKind::RedrawHand, p);
+    }
+    fx::Simple(out, EffectKind::RedrawDeck);
+    fx::Simple(out, EffectKind::ClearTable);
+    fx::MainButton(out, Caption::ToBegin, BeginsHere(t));
+    fx::SecondButton(out, Caption::Pass, false);
+    fx::Sound(out, "WTasoKo");
+}
+
+} // namespace corvane

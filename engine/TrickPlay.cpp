@@ -1,0 +1,121 @@
+#include "TrickPlay.h"
+
+#include "CardQueries.h"
+#include "Scoring.h"
+#include "StepEffects.h"
+
+namespace corvane {
+
+void StartPlay(Table& t, Effects& out, bool send)
+{
+    GameRecord& rec = t.rec;
+    if (send)
+        fx::Announce(out, Message::BeginPlay);
+    rec.state = static_cast<Byte>(20 + rec.firstBidder);
+    fx::MainButton(out, Caption::Ok, false);
+    fx::SecondButton(out, Caption::ExitToMenu, false);
+    for (int p = 1; p <= 3; ++p)
+        rec.startHands[p] = rec.hands[p].slots;
+}
+
+bool PlayCard(Table& t, Effects& out, int p, int i, bool send)
+{
+    GameRecord& rec = t.rec;
+    const int k = rec.nextPlace;
+    if (p < 1 || p > 3 || i < 1 || i > 6 || k < 1 || k > 3 || !IsRealCard(rec.hands[p].slots[i].card))
+        return false;
+    if (send)
+        fx::Announce(out, Message::PlayCard, i);
+
+    Hand& hand = rec.hands[p];
+    const Slot played = hand.slots[i];
+    rec.table[k] = played;
+    hand.slots[i] = kEmptySlot;
+    SortHand(hand, rec.trump);
+    fx::Simple(out, EffectKind::RedrawHand, p);
+    fx::Fly(out, played.card, Spot::Hand, p, i, Spot::Table, k);
+    fx::Simple(out, EffectKind::RedrawTable);
+    fx::Sound(out, "WHodsDo");
+
+    // A led left bower leads trump; failing to follow marks the position void in the led suit.
+    rec.ledSuit = TrumpViewOf(rec.table[1], rec.trump).card.suit;
+    if (k > 1 && TrumpViewOf(played, rec.trump).card.suit != rec.ledSuit) {
+        const int led = SuitIndex(rec.ledSuit);
+        if (led != 0)
+            rec.voids[p][led] = true;
+    }
+    rec.nextPlace = k + 1;
+    rec.state = static_cast<Byte>(20 + Next(p));
+    if (rec.nextPlace == 4) {
+        TrickWinner(t, out);
+        rec.state = State::TrickDone;
+        fx::MainButton(out, Caption::Ok, ConfirmsHere(t.setup));
+    }
+    return true;
+}
+
+bool IsLegalPlay(const GameRecord& rec, int p, int i)
+{
+    if (p < 1 || p > 3 || i < 1 || i > 6 || !IsRealCard(rec.hands[p].slots[i].card))
+        return false;
+    if (rec.nextPlace == 1)
+        return true;
+    Slots6 copy = rec.hands[p].slots;
+    TrumpView(copy, rec.trump);
+    const Byte led = TrumpViewOf(rec.table[1], rec.trump).card.suit;
+    return copy[i].card.suit == led || !HasSuit(6, copy, led);
+}
+
+int TrickWinner(Table& t, Effects& out)
+{
+    GameRecord& rec = t.rec;
+    OneBased<Slot, 3> view = rec.table;
+    TrumpView(view, rec.trump);
+    const Byte led = view[1].card.suit;
+    const auto bestOf = [&](Byte suit) {
+        int best = 0, bestValue = 0;
+        for (int k = 1; k <= 3; ++k)
+            if (view[k].card.suit == suit && view[k].value >= 1 && view[k].value <= 8 && view[k].value > bestValue) {
+                best = k;
+                bestValue = view[k].value;
+            }
+        return best;
+    };
+    int place = bestOf(rec.trump);
+    if (place == 0)
+        place = bestOf(led);
+    if (place == 0)
+        place = 1;
+    const int winner = PositionOfPlace(rec.leader, place);
+    rec.leader = winner;
+    ++rec.tricksWon[winner];
+    fx::Simple(out, EffectKind::TrickCounts);
+    for (int k = 1; k <= 3 && rec.playedCount < 15; ++k)
+        rec.played[++rec.playedCount] = view[k].card;
+    return winner;
+}
+
+bool CollectTrick(Table& t, Effects& out, bool send)
+{
+    GameRecord& rec = t.rec;
+    if (rec.nextPlace != 4)
+        return false;
+    if (send)
+        fx::Announce(out, Message::Collect);
+    fx::Simple(out, EffectKind::FlyTrick, rec.leader);
+    fx::Pause(out, 200, true);
+    for (int p = 1; p <= 3; ++p)
+        fx::BidBar(out, p, BarText::Name, BarColour::Yellow);
+    rec.nextPlace = 1;
+    rec.state = static_cast<Byte>(20 + rec.leader);
+    rec.table.fill(kEmptySlot);
+    rec.ledSuit = Suit::None;
+    ++rec.trickNumber;
+    fx::Simple(out, EffectKind::ClearTable);
+    fx::MainButton(out, Caption::Keep, false);
+    if (rec.hands[1].count == 0 && rec.hands[2].count == 0 && rec.hands[3].count == 0)
+        ScoreDeal(t, out);
+    return true;
+}
+
+} // namespace corvane

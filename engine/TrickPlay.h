@@ -1,0 +1,32 @@
+// Trick play: the start of play, one card, the follow-suit rule, the winner, the collection.
+#pragma once
+
+#include "Effects.h"
+#include "Table.h"
+
+namespace corvane {
+
+// Trick play begins with the first bidder's lead; the start hands are copied.
+void StartPlay(Table& t, Effects& out, bool send);
+
+// Position p plays the card at hand index i. Refused (false, nothing changes) when the index holds
+// no card or the trick is already complete.
+bool PlayCard(Table& t, Effects& out, int p, int i, bool send);
+
+// The follow-suit test of hand index i for position p's hand against the led card on the table.
+bool IsLegalPlay(const GameRecord& rec, int p, int i);
+
+// Finds the winner of the complete trick, counts it, and records its cards; returns the winner.
+int TrickWinner(Table& t, Effects& out);
+
+// The winner takes the complete trick; after the last one the deal is scored.
+// Refused (false) while the trick is not complete.
+bool CollectTrick(Table& t, Effects& out, bool send);
+
+// Position that plays place k of a trick led by leader.
+constexpr int PositionOfPlace(int leader, int k)
+{
+    return (leader + k - 2) % 3 + 1;
+}
+
+} // namespace corvane
