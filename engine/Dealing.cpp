@@ -53,7 +53,27 @@ int FirstBidderOffline(int gameNumber, int dealCounter)
 
 int FirstBidderSeat(int dealCounter) { return (dealCounter % 3 + 3) % 3 + 1; }
 
+namespace {
+
+    void DealWith(Table& t, Effects& out, bool nextDeal, const Deck* dealt);
+
+}
+
 void Deal(Table& t, Effects& out, bool nextDeal, Rng* rng)
+{
+    if (!rng) {
+        DealWith(t, out, nextDeal, nullptr);
+        return;
+    }
+    const Deck deck = Shuffle(*rng);
+    DealWith(t, out, nextDeal, &deck);
+}
+
+void Deal(Table& t, Effects& out, bool nextDeal, const Deck& deck) { DealWith(t, out, nextDeal, &deck); }
+
+namespace {
+
+void DealWith(Table& t, Effects& out, bool nextDeal, const Deck* dealt)
 {
     GameRecord& rec = t.rec;
     if (!nextDeal) {
@@ -67,8 +87,8 @@ void Deal(Table& t, Effects& out, bool nextDeal, Rng* rng)
     }
     ++rec.dealCounter;
 
-    if (rng) {
-        rec.deck = Shuffle(*rng);
+    if (dealt) {
+        rec.deck = *dealt;
         FillHandsFromDeck(rec);
         if (IsNetworked(t.setup.mode))
             fx::Announce(out, Message::DealDeck);
@@ -109,5 +129,7 @@ void Deal(Table& t, Effects& out, bool nextDeal, Rng* rng)
     fx::SecondButton(out, Caption::Pass, false);
     fx::Sound(out, "WTasoKo");
 }
+
+} // namespace
 
 } // namespace corvane

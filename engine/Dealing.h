@@ -21,4 +21,7 @@ int FirstBidderSeat(int dealCounter);
 // were received ready-made. nextDeal is clear for the deal that opens a game.
 void Deal(Table& t, Effects& out, bool nextDeal, Rng* rng);
 
+// Deals the given deck order from this computer, as after a shuffle.
+void Deal(Table& t, Effects& out, bool nextDeal, const Deck& deck);
+
 } // namespace corvane

@@ -37,6 +37,7 @@ enum class Message : Byte {
     Collect, // "hslits"
     DealDeck, // the shuffled deck, sent by the computer that dealt
     Results, // the three game results, sent by seat 1 online
+    NextDeal, // "bnext": seat 1 asks the game server for the next deal
 };
 
 // Where a flying card starts or lands.
@@ -62,6 +63,7 @@ enum class EffectKind : Byte {
     TrumpChoice, // the local player's trump-choice window opens
     Announce, // message, a = parameter (hand index or suit byte)
     Pause, // ms; onlyAnimated: only when card animation is on
+    SpeakCard, // the card's spoken name
 };
 
 struct Effect {

@@ -1,0 +1,73 @@
+// Drives one table: the deal phase, the game timer's computer players, the local player's commands
+// and the decisions received from other computers. Qt-free; the world is a FlowHost.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "ButtonModel.h"
+#include "FlowHost.h"
+#include "engine/Random.h"
+#include "engine/Table.h"
+
+namespace corvane {
+
+// The answer to a command: refused with a reason, or done.
+struct Outcome {
+    const char* refusal = nullptr;
+
+    bool ok() const { return refusal == nullptr; }
+    static Outcome Done() { return {}; }
+    static Outcome Refused(const char* why) { return Outcome { why }; }
+};
+
+class TableFlow final : private Effects {
+public:
+    explicit TableFlow(FlowHost& host, std::uint64_t seed = 1);
+
+    void SeedShuffle(std::uint64_t seed) { rng_.Seed(seed); }
+    // The next deal dealt here uses this order instead of a shuffle.
+    void SetNextDeck(const Deck& deck) { nextDeck_ = deck; }
+
+    // Deals the opening deal of a game for a player with these counters (game number counts this game).
+    void StartGame(const TableSetup& setup, int gameNumber, int totalBefore);
+
+    Outcome PressMain(); // Button7
+    Outcome PressSecond(); // Button8
+    Outcome ClickCard(int index); // left click on the local hand
+    Outcome RightClickCard(int index); // speaks the card
+    Outcome ChooseTrump(Byte suit); // the trump-choice window's answer; Suit::None passes
+    Outcome OnTimerTick();
+    Outcome LeaveGame(); // "Exit to menu" from the table menu, after the user confirmed
+    // A decision made on another computer, applied to the player on turn here and not sent again.
+    Outcome ApplyRemote(Message message, Byte param);
+    // A deal received ready-made: the deck, with the hands already filled by the receiver.
+    Outcome ApplyReceivedDeal(const Deck& deck, const OneBased<Hand, 3>& hands);
+
+    const Table& table() const { return table_; }
+    const ButtonModel& mainButton() const { return main_; }
+    const ButtonModel& secondButton() const { return second_; }
+    bool gameRunning() const { return running_; }
+    bool timerRunning() const { return timer_; }
+    // The local player has something to do: a button, a card to click, the trump choice.
+    bool LocalMustAct() const;
+
+private:
+    void Emit(const Effect& e) override;
+    void SetTimer(bool running);
+    void DealHere(bool nextDeal);
+    void BeginDeal(bool send);
+    void Finish(bool completed);
+    bool ComputerDecides(int p) const { return DecidesHere(table_.setup, p); }
+
+    FlowHost& host_;
+    Rng rng_;
+    std::optional<Deck> nextDeck_;
+    Table table_;
+    ButtonModel main_;
+    ButtonModel second_;
+    bool running_ = false;
+    bool timer_ = false;
+};
+
+} // namespace corvane
