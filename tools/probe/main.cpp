@@ -1,1 +1,43 @@
-int main() { return 0; }
+// corvane-probe: reads commands from standard input and answers each with exactly one line.
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "EngineCommands.h"
+#include "ProbeArgs.h"
+#include "TableCommands.h"
+#include "WordsCommands.h"
+
+using namespace corvane::probe;
+
+namespace {
+
+// The answer of the first command group that knows the command; a malformed one is an error line.
+std::string Answer(TableSession& table, const std::vector<std::string_view>& words)
+{
+    try {
+        if (auto answer = RunEngineCommand(words)) return *answer;
+        if (auto answer = table.Run(words)) return *answer;
+        if (auto answer = RunWordsCommand(words)) return *answer;
+        return "error: unknown command " + Quoted(words[0]);
+    } catch (const ProbeError& e) {
+        return "error: " + e.reason;
+    } catch (const std::exception& e) {
+        return std::string("error: ") + e.what();
+    }
+}
+
+} // namespace
+
+int main()
+{
+    TableSession table;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const auto words = SplitWords(line);
+        if (words.empty()) continue;
+        // The caller may wait for each answer before sending the next command.
+        std::cout << Answer(table, words) << std::endl;
+    }
+    return 0;
+}
