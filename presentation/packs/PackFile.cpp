@@ -1,0 +1,55 @@
+#include "presentation/packs/PackFile.h"
+
+#include "presentation/packs/ResourceCheck.h"
+#include "presentation/packs/ResourceNames.h"
+
+#include <QResource>
+#include <atomic>
+
+namespace corvane {
+
+namespace {
+
+    // Each open pack gets its own root, so two packs with equal names never mix.
+    QString NextRoot()
+    {
+        static std::atomic<int> counter { 0 };
+        return QStringLiteral("/pack-%1").arg(++counter);
+    }
+
+} // namespace
+
+PackFile::PackFile(const QString& path)
+    : file_(path)
+{
+    if (path.isEmpty() || !file_.open(QIODevice::ReadOnly))
+        return;
+    qint64 length = file_.size();
+    bytes_ = length > 0 ? file_.map(0, length) : nullptr;
+    if (!bytes_) {
+        copy_ = file_.readAll();
+        bytes_ = reinterpret_cast<const uchar*>(copy_.constData());
+        length = copy_.size();
+    }
+    if (!IsResourceFile(QByteArrayView(bytes_, length)))
+        return;
+    const QString root = NextRoot();
+    if (QResource::registerResource(bytes_, root))
+        root_ = root;
+}
+
+PackFile::~PackFile()
+{
+    if (IsOpen())
+        QResource::unregisterResource(bytes_, root_);
+}
+
+QImage PackFile::Read(ImageKind kind, const QString& name) const
+{
+    if (!IsOpen() || !IsPlainResourceName(name))
+        return {};
+    const QString folder = kind == ImageKind::Png ? QStringLiteral("PNG") : QStringLiteral("JPEG");
+    return QImage(QLatin1Char(':') + root_ + QLatin1Char('/') + folder + QLatin1Char('/') + name);
+}
+
+} // namespace corvane

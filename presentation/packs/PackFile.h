@@ -1,0 +1,33 @@
+// One opened pack: the file is checked and mapped, its resources are registered under a root of their
+// own while the object lives, and everything is released when it goes out of scope.
+#pragma once
+
+#include "presentation/packs/ImageSource.h"
+
+#include <QByteArray>
+#include <QFile>
+
+namespace corvane {
+
+class PackFile : public ImageSource {
+public:
+    // An empty path or an unreadable or damaged file leaves the pack closed.
+    explicit PackFile(const QString& path);
+    ~PackFile() override;
+
+    PackFile(const PackFile&) = delete;
+    PackFile& operator=(const PackFile&) = delete;
+
+    bool IsOpen() const { return !root_.isEmpty(); }
+
+    // PNG pictures live under "PNG/<name>", JPEG pictures under "JPEG/<name>".
+    QImage Read(ImageKind kind, const QString& name) const override;
+
+private:
+    QFile file_;
+    const uchar* bytes_ = nullptr;
+    QByteArray copy_; // used when the file cannot be mapped
+    QString root_;
+};
+
+} // namespace corvane
