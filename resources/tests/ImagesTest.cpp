@@ -1,0 +1,215 @@
+#include "Images.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QTransform>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Expected {
+    QString name;
+    int width;
+    int height;
+    QByteArray format;
+};
+
+const QString suits[] = {"Ch", "Bu", "Kr", "Pi"};
+const QString ranks[] = {"09", "10", "2J", "3Q", "4K", "5A"};
+const QString days[] = {"Ob01Mo", "Ob02Tu", "Ob03We", "Ob04Th", "Ob05Fr", "Ob06Su", "Ob07Su"};
+
+// Every built-in picture the table, the menu and the dialogs ask for, with its size and file kind.
+std::vector<Expected> catalogue()
+{
+    std::vector<Expected> list;
+    for (const QString& suit : suits) {
+        for (const QString& rank : ranks) {
+            list.push_back({suit + rank, 69, 94, "bmp"});
+            list.push_back({suit + rank + "B", 146, 198, "png"});
+        }
+    }
+    for (const QString& day : days) {
+        list.push_back({day, 69, 94, "bmp"});
+        list.push_back({day + "R", 94, 69, "bmp"});
+        list.push_back({day + "B", 146, 198, "png"});
+        list.push_back({day + "RB", 198, 146, "png"});
+    }
+    for (const char* symbol : {"Cher", "Bubi", "Kres", "Piki"}) {
+        list.push_back({symbol, 20, 20, "bmp"});
+        list.push_back({QString(symbol) + "B", 40, 40, "png"});
+    }
+    for (const char* bar : {"SPBlue", "SPGreen", "SPRed", "SPYellow", "SPFiolet"}) {
+        list.push_back({bar, 160, 20, "png"});
+        list.push_back({QString(bar) + "B", 320, 40, "png"});
+    }
+    for (const char* colour : {"R", "Y", "B"}) {
+        list.push_back({QString("Zvezda") + colour + "Sm", 25, 25, "png"});
+        list.push_back({QString("Zvezda") + colour, 50, 50, "png"});
+    }
+    for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
+        list.push_back({QString("Cap") + language, 800, 140, "png"});
+    const std::vector<Expected> single {
+        {"TabloSm", 155, 95, "png"},
+        {"TabloBg", 310, 190, "png"},
+        {"Hand_Up", 40, 60, "png"},
+        {"Hand_Down", 40, 60, "png"},
+        {"HandSmUp", 20, 30, "png"},
+        {"HandSmDown", 20, 30, "png"},
+        {"RamkaERSm", 130, 90, "png"},
+        {"RamkaEBSm", 130, 90, "png"},
+        {"RamkaERBg", 260, 180, "png"},
+        {"RamkaEBBg", 260, 180, "png"},
+        {"GKolodaSmall", 58, 25, "png"},
+        {"GKolodaSmallB", 116, 50, "png"},
+        {"GKolodaLarge", 60, 60, "png"},
+        {"GKolodaLargeB", 120, 120, "png"},
+        {"GTimerR", 50, 50, "png"},
+        {"GTimerY", 50, 50, "png"},
+        {"FonG", 760, 500, "jpeg"},
+        {"FonGB", 1920, 922, "jpeg"},
+        {"GTitle", 600, 160, "png"},
+        {"PngMenu1", 160, 200, "png"},
+        {"PngMenu2", 160, 200, "png"},
+        {"Logo", 64, 64, "png"},
+        {"GFree", 10, 10, "png"},
+        {"AdvBar3", 350, 80, "png"},
+        {"Attention48", 48, 48, "png"},
+    };
+    list.insert(list.end(), single.begin(), single.end());
+    return list;
+}
+
+QImage load(const QString& name)
+{
+    return QImage(":/images/" + name).convertToFormat(QImage::Format_ARGB32);
+}
+
+class ImagesTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "images_tests";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication app(argc, argv);
+        corvane::InitImages();
+    }
+};
+
+TEST_F(ImagesTest, EveryPictureLoadsAtItsSizeAndKind)
+{
+    for (const Expected& entry : catalogue()) {
+        SCOPED_TRACE(entry.name.toStdString());
+        QImageReader reader(":/images/" + entry.name);
+        EXPECT_EQ(reader.format(), entry.format);
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
+        EXPECT_EQ(image.size(), QSize(entry.width, entry.height));
+    }
+}
+
+// Large cards are drawn with rounded corners over the table, so their corners must be see-through.
+TEST_F(ImagesTest, LargeCardsHaveClearCornersAndAnOpaqueMiddle)
+{
+    QStringList names;
+    for (const QString& suit : suits) {
+        for (const QString& rank : ranks)
+            names << suit + rank + "B";
+    }
+    for (const QString& day : days)
+        names << day + "B" << day + "RB";
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage image = load(name);
+        const int w = image.width() - 1;
+        const int h = image.height() - 1;
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(w / 2, h / 2)), 255);
+        EXPECT_EQ(qAlpha(image.pixel(w / 2, 3)), 255);
+    }
+}
+
+// Small symbols are drawn with silver as the transparent colour: silver round the symbol, ink inside.
+TEST_F(ImagesTest, SmallSuitSymbolsSitOnSilver)
+{
+    for (const char* name : {"Cher", "Bubi", "Kres", "Piki"}) {
+        SCOPED_TRACE(name);
+        const QImage image = load(name);
+        EXPECT_EQ(image.pixel(0, 0) & 0xffffff, 0xc0c0c0u);
+        EXPECT_EQ(image.pixel(19, 19) & 0xffffff, 0xc0c0c0u);
+        EXPECT_NE(image.pixel(10, 10) & 0xffffff, 0xc0c0c0u);
+    }
+}
+
+bool looksRed(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 90 && qBlue(pixel) < 90;
+}
+
+// A swapped suit would show as a wrong index colour: hearts and diamonds red, clubs and spades not.
+TEST_F(ImagesTest, CornerIndexHasTheSuitColour)
+{
+    struct Case {
+        QString suffix;
+        QRect index;
+    };
+    const Case sizes[] = {{"", QRect(1, 1, 13, 24)}, {"B", QRect(2, 2, 24, 44)}};
+    for (const Case& size : sizes) {
+        for (const QString& suit : suits) {
+            for (const QString& rank : ranks) {
+                const QString name = suit + rank + size.suffix;
+                SCOPED_TRACE(name.toStdString());
+                const QImage image = load(name);
+                int red = 0;
+                for (int y = size.index.top(); y <= size.index.bottom(); ++y) {
+                    for (int x = size.index.left(); x <= size.index.right(); ++x)
+                        red += looksRed(image.pixel(x, y)) ? 1 : 0;
+                }
+                if (suit == "Ch" || suit == "Bu")
+                    EXPECT_GT(red, 10);
+                else
+                    EXPECT_EQ(red, 0);
+            }
+        }
+    }
+}
+
+TEST_F(ImagesTest, FacesAndBacksAreAllDifferent)
+{
+    for (const QString& suffix : {QString(), QString("B")}) {
+        std::vector<std::pair<QString, QImage>> pictures;
+        for (const QString& suit : suits) {
+            for (const QString& rank : ranks)
+                pictures.emplace_back(suit + rank + suffix, load(suit + rank + suffix));
+        }
+        for (const QString& day : days)
+            pictures.emplace_back(day + suffix, load(day + suffix));
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            for (size_t j = i + 1; j < pictures.size(); ++j)
+                EXPECT_NE(pictures[i].second, pictures[j].second)
+                    << pictures[i].first.toStdString() << " = " << pictures[j].first.toStdString();
+        }
+    }
+}
+
+// The pile shows the day's back lying on its side: the same picture, turned.
+TEST_F(ImagesTest, TurnedBacksAreTheUprightBacksTurned)
+{
+    for (const QString& day : days) {
+        for (const QString& size : {QString(), QString("B")}) {
+            SCOPED_TRACE((day + size).toStdString());
+            const QImage upright = load(day + size);
+            const QImage turned = load(day + "R" + size);
+            const bool matches = turned == upright.transformed(QTransform().rotate(90))
+                || turned == upright.transformed(QTransform().rotate(270));
+            EXPECT_TRUE(matches);
+        }
+    }
+}
+
+} // namespace

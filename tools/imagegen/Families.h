@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ImageSet.h"
+
+namespace imagegen {
+
+// One entry point per family of pictures; each adds its pictures under their resource names.
+void addCardFaces(ImageSet& set);
+void addCardBacks(ImageSet& set);
+void addSuitSymbols(ImageSet& set);
+void addBoards(ImageSet& set);
+void addBidBars(ImageSet& set);
+void addStars(ImageSet& set);
+void addHands(ImageSet& set);
+void addFrames(ImageSet& set);
+void addDeckPile(ImageSet& set);
+void addTimers(ImageSet& set);
+void addFelt(ImageSet& set);
+void addTitles(ImageSet& set);
+void addMenuPictures(ImageSet& set);
+void addIcons(ImageSet& set);
+
+// A sheet of every face and back, for people to look at; not a resource.
+QImage contactSheet(const ImageSet& set);
+
+} // namespace imagegen
