@@ -70,7 +70,7 @@ const LanguageInfo& Info(int language);
 // A lookup bound to the program's language setting, read afresh at every call.
 class WordLookup {
 public:
-    explicit WordLookup(const std::uint8_t* languageSetting)
+    explicit WordLookup(const int* languageSetting)
         : language_(languageSetting)
     {
     }
@@ -82,7 +82,7 @@ public:
     const LanguageInfo& Info() const { return words::Info(Index()); }
 
 private:
-    const std::uint8_t* language_;
+    const int* language_;
 };
 
 // UTF-8 for output outside the interface; an unpaired surrogate becomes U+FFFD.

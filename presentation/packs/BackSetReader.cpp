@@ -7,7 +7,9 @@ namespace corvane {
 BackSet ReadBackSet(ImageFetch& fetch, int set, const QString& sizeSuffix)
 {
     const bool small = sizeSuffix.isEmpty();
-    const QSize upright = small ? kSmallFaceSize : sizeSuffix == QLatin1String("U") ? QSize(126, 198) : QSize(146, 198);
+    const QSize upright = small            ? kSmallFaceSize
+        : sizeSuffix == QLatin1String("U") ? QSize(126, 198)
+                                           : QSize(146, 198);
     const QSize turned = upright.transposed();
     BackSet result;
     result.count = BackCount(set);

@@ -17,7 +17,10 @@ bool IsBuiltInBackground(int picture, int variant);
 QString BackgroundName(int picture, int variant, int mode);
 
 // The graphics design's background, from its own pack.
-inline QString GraphicsBackgroundName() { return QStringLiteral("BGLilu"); }
+inline QString GraphicsBackgroundName()
+{
+    return QStringLiteral("BGLilu");
+}
 
 // The window colour by variant; green without a picture, violet with the graphics design.
 QColor WindowColour(int picture, int variant, bool graphicsDesign);

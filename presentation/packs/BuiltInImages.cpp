@@ -12,8 +12,7 @@ BuiltInImages::BuiltInImages(QString root)
 // Built-ins are found by alias whatever their kind, so the file type of each picture may change freely.
 QImage BuiltInImages::Read(ImageKind, const QString& name) const
 {
-    if (!IsPlainResourceName(name))
-        return {};
+    if (!IsPlainResourceName(name)) return {};
     return QImage(root_ + QLatin1Char('/') + name);
 }
 

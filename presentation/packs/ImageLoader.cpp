@@ -14,15 +14,14 @@ namespace corvane {
 
 namespace {
 
-    // A back index beyond a smaller set would point at an empty slot.
-    void StoreBacks(ImageTables& tables, const BackSet& set)
-    {
-        tables.backs = set.backs;
-        tables.turnedBacks = set.turnedBacks;
-        tables.backCount = set.count;
-        if (tables.backIndex > set.count)
-            tables.backIndex = 1;
-    }
+// A back index beyond a smaller set would point at an empty slot.
+void StoreBacks(ImageTables& tables, const BackSet& set)
+{
+    tables.backs = set.backs;
+    tables.turnedBacks = set.turnedBacks;
+    tables.backCount = set.count;
+    if (tables.backIndex > set.count) tables.backIndex = 1;
+}
 
 } // namespace
 
@@ -36,16 +35,15 @@ public:
     }
     ~NoticeRound()
     {
-        if (--loader_.depth_ == 0)
-            loader_.noticed_.clear();
+        if (--loader_.depth_ == 0) loader_.noticed_.clear();
     }
 
 private:
     ImageLoader& loader_;
 };
 
-ImageLoader::ImageLoader(ImageTables& tables, ImageSettings& settings, PackNotices& notices, PackLocator locator,
-    const ImageSource& builtIn)
+ImageLoader::ImageLoader(ImageTables& tables, ImageSettings& settings, PackNotices& notices,
+    PackLocator locator, const ImageSource& builtIn)
     : tables_(tables)
     , settings_(settings)
     , notices_(notices)
@@ -54,12 +52,14 @@ ImageLoader::ImageLoader(ImageTables& tables, ImageSettings& settings, PackNotic
 {
 }
 
-ImageClass ImageLoader::CurrentClass() const { return CardCell::For(scale_, true).imageClass; }
+ImageClass ImageLoader::CurrentClass() const
+{
+    return CardCell::For(scale_, true).imageClass;
+}
 
 void ImageLoader::NoticeMissingPack(const QString& fileName)
 {
-    if (!noticed_.contains(fileName))
-        notices_.MissingPack(fileName);
+    if (!noticed_.contains(fileName)) notices_.MissingPack(fileName);
     noticed_.insert(fileName);
 }
 
@@ -73,6 +73,7 @@ void ImageLoader::NoticeMissingImages(const QStringList& names)
 bool ImageLoader::LoadFaceDeck()
 {
     NoticeRound round(*this);
+    const int requested = settings_.faceDeck;
     const ImageClass imageClass = CurrentClass();
     std::optional<FaceSet> set;
     bool found = true;
@@ -82,8 +83,7 @@ bool ImageLoader::LoadFaceDeck()
         if (pack.IsOpen()) {
             ImageFetch fetch(pack);
             FaceSet read = ReadFaceSet(fetch, settings_.faceDeck, imageClass, true);
-            if (fetch.Missing().isEmpty())
-                set = std::move(read);
+            if (fetch.Missing().isEmpty()) set = std::move(read);
         }
         if (!set) {
             NoticeMissingPack(packName);
@@ -98,7 +98,7 @@ bool ImageLoader::LoadFaceDeck()
     }
     StoreFaces(*set);
     LoadBacks();
-    return found;
+    return found && settings_.faceDeck == requested; // a missing back pack can take a narrow deck too
 }
 
 void ImageLoader::StoreFaces(const FaceSet& set)
@@ -150,23 +150,21 @@ bool ImageLoader::LoadBacks()
 
 void ImageLoader::ChooseBackOfDay(QDate today, const DrawNumber& draw)
 {
-    tables_.backIndex = std::clamp(BackOfDay(settings_.backSet, settings_.backAlwaysOne, today, draw), 1,
-        tables_.backCount);
+    tables_.backIndex = std::clamp(
+        BackOfDay(settings_.backSet, settings_.backAlwaysOne, today, draw), 1, tables_.backCount);
 }
 
 QImage ImageLoader::FitToClient(const QImage& picture) const
 {
     const QSize client(scale_.clientWidth, scale_.clientHeight);
-    if (picture.isNull() || picture.size() == client)
-        return picture;
+    if (picture.isNull() || picture.size() == client) return picture;
     return picture.scaled(client, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool ImageLoader::LoadBackground(bool graphicsDesign)
 {
     NoticeRound round(*this);
-    if (!graphicsDesign)
-        return LoadPictureBackground();
+    if (!graphicsDesign) return LoadPictureBackground();
     const PackFile pack(locator_.Find(packs::kGraphics));
     const QImage picture = pack.Read(ImageKind::Jpeg, GraphicsBackgroundName());
     if (!picture.isNull()) {
@@ -187,7 +185,8 @@ bool ImageLoader::LoadPictureBackground()
     QImage picture;
     if (settings_.picture != 0 && !IsBuiltInBackground(settings_.picture, settings_.variant)) {
         const PackFile pack(locator_.Find(packs::kBackgrounds));
-        picture = pack.Read(ImageKind::Jpeg, BackgroundName(settings_.picture, settings_.variant, scale_.mode));
+        picture
+            = pack.Read(ImageKind::Jpeg, BackgroundName(settings_.picture, settings_.variant, scale_.mode));
         if (picture.isNull()) {
             NoticeMissingPack(packs::kBackgrounds);
             settings_.picture = 2;
@@ -198,8 +197,7 @@ bool ImageLoader::LoadPictureBackground()
     if (IsBuiltInBackground(settings_.picture, settings_.variant)) {
         const QString name = BackgroundName(settings_.picture, settings_.variant, scale_.mode);
         picture = builtIn_.Read(ImageKind::Jpeg, name);
-        if (picture.isNull())
-            notices_.MissingImage(name);
+        if (picture.isNull()) notices_.MissingImage(name);
     }
     tables_.background = scale_.mode == 1 ? picture : FitToClient(picture);
     tables_.windowColour = WindowColour(settings_.picture, settings_.variant, false);
@@ -208,8 +206,7 @@ bool ImageLoader::LoadPictureBackground()
 
 QImage ImageLoader::LoadPackImage(const QString& name, const QString& packFile) const
 {
-    if (packFile.isEmpty())
-        return builtIn_.Read(ImageKind::Png, name);
+    if (packFile.isEmpty()) return builtIn_.Read(ImageKind::Png, name);
     const PackFile pack(locator_.Find(packFile));
     return pack.Read(ImageKind::Png, name);
 }
@@ -217,8 +214,8 @@ QImage ImageLoader::LoadPackImage(const QString& name, const QString& packFile) 
 void ImageLoader::LoadMenuPictures()
 {
     ImageFetch fetch(builtIn_);
-    tables_.menuPictures = { fetch.Get(ImageKind::Png, QStringLiteral("PngMenu1"), QSize(160, 200)),
-        fetch.Get(ImageKind::Png, QStringLiteral("PngMenu2"), QSize(160, 200)) };
+    tables_.menuPictures = {fetch.Get(ImageKind::Png, QStringLiteral("PngMenu1"), QSize(160, 200)),
+        fetch.Get(ImageKind::Png, QStringLiteral("PngMenu2"), QSize(160, 200))};
     NoticeMissingImages(fetch.Missing());
 }
 

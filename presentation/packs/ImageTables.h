@@ -23,7 +23,7 @@ struct ImageTables {
     int backCount = 7;
     int backIndex = 1; // the back of the day, 1..backCount
     QImage background; // already at client size; null for no picture
-    QColor windowColour { 0, 128, 0 };
+    QColor windowColour {0, 128, 0};
     std::array<QImage, 2> menuPictures; // "PngMenu1", "PngMenu2"
     bool wideDeck = true;
     CardCell cell;

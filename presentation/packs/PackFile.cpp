@@ -10,20 +10,19 @@ namespace corvane {
 
 namespace {
 
-    // Each open pack gets its own root, so two packs with equal names never mix.
-    QString NextRoot()
-    {
-        static std::atomic<int> counter { 0 };
-        return QStringLiteral("/pack-%1").arg(++counter);
-    }
+// Each open pack gets its own root, so two packs with equal names never mix.
+QString NextRoot()
+{
+    static std::atomic<int> counter {0};
+    return QStringLiteral("/pack-%1").arg(++counter);
+}
 
 } // namespace
 
 PackFile::PackFile(const QString& path)
     : file_(path)
 {
-    if (path.isEmpty() || !file_.open(QIODevice::ReadOnly))
-        return;
+    if (path.isEmpty() || !file_.open(QIODevice::ReadOnly)) return;
     qint64 length = file_.size();
     bytes_ = length > 0 ? file_.map(0, length) : nullptr;
     if (!bytes_) {
@@ -31,23 +30,19 @@ PackFile::PackFile(const QString& path)
         bytes_ = reinterpret_cast<const uchar*>(copy_.constData());
         length = copy_.size();
     }
-    if (!IsResourceFile(QByteArrayView(bytes_, length)))
-        return;
+    if (!IsResourceFile(QByteArrayView(bytes_, length))) return;
     const QString root = NextRoot();
-    if (QResource::registerResource(bytes_, root))
-        root_ = root;
+    if (QResource::registerResource(bytes_, root)) root_ = root;
 }
 
 PackFile::~PackFile()
 {
-    if (IsOpen())
-        QResource::unregisterResource(bytes_, root_);
+    if (IsOpen()) QResource::unregisterResource(bytes_, root_);
 }
 
 QImage PackFile::Read(ImageKind kind, const QString& name) const
 {
-    if (!IsOpen() || !IsPlainResourceName(name))
-        return {};
+    if (!IsOpen() || !IsPlainResourceName(name)) return {};
     const QString folder = kind == ImageKind::Png ? QStringLiteral("PNG") : QStringLiteral("JPEG");
     return QImage(QLatin1Char(':') + root_ + QLatin1Char('/') + folder + QLatin1Char('/') + name);
 }

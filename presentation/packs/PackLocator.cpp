@@ -13,9 +13,8 @@ PackLocator::PackLocator(QStringList folders)
 
 PackLocator PackLocator::Standard()
 {
-    QStringList folders { QStringLiteral(".") };
-    if (QCoreApplication::instance())
-        folders << QCoreApplication::applicationDirPath();
+    QStringList folders {QStringLiteral(".")};
+    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
     folders << QStringLiteral("..");
     return PackLocator(folders);
 }
@@ -23,12 +22,10 @@ PackLocator PackLocator::Standard()
 // Relative folders are resolved at each look-up, so a change of the current directory is followed.
 QString PackLocator::Find(const QString& fileName) const
 {
-    if (fileName.isEmpty())
-        return {};
+    if (fileName.isEmpty()) return {};
     for (const QString& folder : folders_) {
         const QFileInfo file(QDir(folder), fileName);
-        if (file.isFile())
-            return file.absoluteFilePath();
+        if (file.isFile()) return file.absoluteFilePath();
     }
     return {};
 }

@@ -5,10 +5,10 @@
 
 namespace corvane {
 
-inline constexpr QSize kSmallFaceSize { 69, 94 };
-inline constexpr QSize kSmallTurnedSize { 94, 69 };
-inline constexpr QSize kSmallSymbolSize { 20, 20 };
-inline constexpr QSize kLargeSymbolSize { 40, 40 };
+inline constexpr QSize kSmallFaceSize {69, 94};
+inline constexpr QSize kSmallTurnedSize {94, 69};
+inline constexpr QSize kSmallSymbolSize {20, 20};
+inline constexpr QSize kLargeSymbolSize {40, 40};
 inline constexpr QRgb kSilver = 0xFFC0C0C0u; // RGB 192, 192, 192: transparent in small symbols
 
 // An opaque bitmap of exactly that size; pictures of another size are resampled.

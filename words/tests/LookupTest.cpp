@@ -28,7 +28,7 @@ TEST(Lookup, EntriesOutsideTheTableAreEmpty)
 
 TEST(Lookup, BoundLookupFollowsTheSettingAtOnce)
 {
-    std::uint8_t setting = Language::English;
+    int setting = Language::English;
     const WordLookup text(&setting);
     EXPECT_EQ(text(W::Options), u"Options");
 
@@ -42,7 +42,7 @@ TEST(Lookup, BoundLookupFollowsTheSettingAtOnce)
     EXPECT_EQ(text.Title(), Title(Language::Korean));
     EXPECT_EQ(text.Info().flagPicture, "FlagOKor");
 
-    for (const std::uint8_t stray : {std::uint8_t {10}, std::uint8_t {255}}) {
+    for (const int stray : {10, 255, -1}) {
         setting = stray;
         EXPECT_EQ(text.Index(), Language::English);
         EXPECT_EQ(text(W::Options), u"Options");

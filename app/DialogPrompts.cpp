@@ -1,0 +1,60 @@
+#include "DialogPrompts.h"
+
+#include <QMessageBox>
+
+#include "presentation/TFormLink.h"
+#include "presentation/Texts.h"
+#include "windows/NotYet.h"
+#include "windows/TFormCount.h"
+#include "windows/TFormMastDeb.h"
+#include "windows/TFormPassword.h"
+
+namespace corvane {
+
+DialogPrompts::DialogPrompts(
+    std::function<QWidget*()> parent, std::function<int()> language, std::function<QFont()> serif)
+    : parent_(std::move(parent))
+    , language_(std::move(language))
+    , serif_(std::move(serif))
+{
+}
+
+void DialogPrompts::Error(const QString& text)
+{
+    QMessageBox::critical(parent_(), ToQString(words::Title(language_())), text);
+}
+
+void DialogPrompts::Information(const QString& text)
+{
+    QMessageBox::information(parent_(), ToQString(words::Title(language_())), text);
+}
+
+bool DialogPrompts::AskYesNo(const QString& text)
+{
+    return QMessageBox::question(parent_(), ToQString(words::Title(language_())), text, QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+void DialogPrompts::Attention(const QString& line1, const QString& line2, const QString& line3)
+{
+    ShowAttention(parent_(), line1, line2, line3, language_());
+}
+
+PlayerEntry DialogPrompts::Welcome(
+    int slot, const std::optional<storage::Member>& member, const QString& lastName, const std::optional<QString>& renameFrom)
+{
+    const windows::WelcomeResult r = windows::TFormPassword::Open(parent_(), slot, member, lastName, language_(), renameFrom);
+    return PlayerEntry { r.start, r.name20, r.password5, r.storedPassword, r.games, r.total, r.lastName };
+}
+
+Byte DialogPrompts::Trump(Byte upCardSuit) { return windows::TFormMastDeb::Ask(parent_(), upCardSuit, language_()); }
+
+void DialogPrompts::GeneralCount(const QString& playerName, const storage::TCount& count)
+{
+    windows::TFormCount::Show(parent_(), playerName, count, language_(), serif_());
+}
+
+void DialogPrompts::NotYet() { windows::ShowNotYet(parent_(), language_()); }
+
+} // namespace corvane

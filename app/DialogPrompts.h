@@ -1,0 +1,33 @@
+// The main window's questions and messages as the real modal windows.
+#pragma once
+
+#include <functional>
+
+#include <QWidget>
+
+#include "presentation/Prompts.h"
+
+namespace corvane {
+
+class DialogPrompts final : public Prompts {
+public:
+    // language: read at every call, so a change shows at once.
+    DialogPrompts(std::function<QWidget*()> parent, std::function<int()> language, std::function<QFont()> serif);
+
+    void Error(const QString& text) override;
+    void Information(const QString& text) override;
+    bool AskYesNo(const QString& text) override;
+    void Attention(const QString& line1, const QString& line2, const QString& line3) override;
+    PlayerEntry Welcome(int slot, const std::optional<storage::Member>& member, const QString& lastName,
+        const std::optional<QString>& renameFrom) override;
+    Byte Trump(Byte upCardSuit) override;
+    void GeneralCount(const QString& playerName, const storage::TCount& count) override;
+    void NotYet() override;
+
+private:
+    std::function<QWidget*()> parent_;
+    std::function<int()> language_;
+    std::function<QFont()> serif_;
+};
+
+} // namespace corvane

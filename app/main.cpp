@@ -1,0 +1,33 @@
+// corvane: the game.
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "app/DialogPrompts.h"
+#include "app/FontSubstitutes.h"
+#include "presentation/TForm1.h"
+#include "resources/Images.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    corvane::InitImages();
+    corvane::InstallFontSubstitutes();
+
+    corvane::TForm1* window = nullptr;
+    corvane::DialogPrompts prompts([&] { return static_cast<QWidget*>(window); },
+        [&] { return window ? window->settings().language : 0; },
+        [&] {
+            QFont f(window ? QString::fromStdString(window->settings().fontSerif) : QStringLiteral("Comic Sans MS"));
+            return f;
+        });
+    corvane::TForm1::Options options;
+    options.programFolder = QCoreApplication::applicationDirPath().toStdString();
+    options.temporaryFolder = QDir::tempPath().toStdString();
+    corvane::TForm1 form(options, prompts);
+    window = &form;
+    form.show();
+    if (!form.StartUp())
+        return 1;
+    return app.exec();
+}

@@ -1,0 +1,47 @@
+// The modal questions and messages of the main window, behind an interface so that the window can be
+// driven by tests without any modal loop.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QString>
+
+#include "engine/Card.h"
+#include "storage/GeneralCount.h"
+#include "storage/MemberLine.h"
+
+namespace corvane {
+
+// What the welcome window hands back to the game it starts.
+struct PlayerEntry {
+    bool start = false;
+    std::string name20; // code page 1251, padded to 20
+    std::string password5; // code page 1251, padded to 5
+    std::string storedPassword;
+    int games = 0;
+    int total = 0;
+    QString lastName;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // A file error in a message box.
+    virtual void Error(const QString& text) = 0;
+    virtual void Information(const QString& text) = 0;
+    virtual bool AskYesNo(const QString& text) = 0;
+    // The attention window with up to three lines.
+    virtual void Attention(const QString& line1, const QString& line2, const QString& line3) = 0;
+    // The welcome window for slot 1..6; renameFrom is set when renaming during a game.
+    virtual PlayerEntry Welcome(int slot, const std::optional<storage::Member>& member, const QString& lastName,
+        const std::optional<QString>& renameFrom)
+        = 0;
+    // The trump-choice window: a suit byte, or Suit::None to pass.
+    virtual Byte Trump(Byte upCardSuit) = 0;
+    virtual void GeneralCount(const QString& playerName, const storage::TCount& count) = 0;
+    // A menu command whose window is not there yet.
+    virtual void NotYet() = 0;
+};
+
+} // namespace corvane

@@ -1,0 +1,86 @@
+#include "DeckView.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace corvane {
+
+DeckView::DeckView(const TableLook& look, QWidget* parent)
+    : QWidget(parent)
+    , look_(look)
+    , cards_(look)
+{
+}
+
+void DeckView::SetDeck(Card upCard, Byte trump, int remaining)
+{
+    if (upCard == up_ && trump == trump_ && remaining == remaining_)
+        return;
+    up_ = upCard;
+    trump_ = trump;
+    remaining_ = remaining;
+    update();
+}
+
+void DeckView::paintEvent(QPaintEvent*)
+{
+    if (remaining_ < 0)
+        return;
+    QPainter p(this);
+    const TableLook& L = look_;
+    const bool small = L.smallWindow();
+    if (remaining_ > 0) {
+        if (small)
+            p.drawImage(20, 1, L.Named(QStringLiteral("GKolodaSmall")));
+        else
+            p.drawImage(QRect(L.Scaled(20), L.Scaled(1), L.Scaled(58), L.Scaled(25)),
+                L.Named(QStringLiteral("GKolodaSmallB")));
+        cards_.Face(p, L.Scaled(12) + L.Scaled(L.tables().deckOffset), L.Scaled(70), up_);
+    }
+    // The pile of turned backs covers the upper part of the upturned card; later ones lie on top.
+    static constexpr int kTops[] = { 45, 42, 39, 36, 33, 30 };
+    int backs = 0;
+    if (remaining_ >= 16 && remaining_ <= 18)
+        backs = 6;
+    else if (remaining_ >= 13 && remaining_ <= 15)
+        backs = 5;
+    else if (remaining_ >= 9 && remaining_ <= 12)
+        backs = 4;
+    else if (remaining_ >= 6 && remaining_ <= 8)
+        backs = 3;
+    else if (remaining_ >= 3 && remaining_ <= 5)
+        backs = 2;
+    else if (remaining_ == 2)
+        backs = 1;
+    for (int i = 0; i < backs; ++i)
+        cards_.TurnedBack(p, 0, L.Scaled(kTops[i]));
+
+    if (remaining_ > 0) {
+        p.setFont(L.Font(QStringLiteral("Comic Sans MS"), 20, true));
+        p.setPen(QColor(0, 0, 255));
+        const int textHeight = QFontMetrics(p.font()).height();
+        const int y = small ? L.Scaled(4) : L.Scaled(1) + RoundEven((L.Scaled(25) - textHeight) / 2.0);
+        TextCentered(p, QString::number(remaining_), L.Scaled(20), L.Scaled(79), y);
+        return;
+    }
+    const int suit = SuitIndex(trump_);
+    if (small) {
+        p.drawImage(20, 54, L.Named(QStringLiteral("GKolodaLarge")));
+        if (suit)
+            p.drawImage(40, 74, L.tables().smallSymbols[suit - 1]);
+    } else {
+        const int side = L.Scaled(60);
+        p.drawImage(QRect(L.Scaled(20), L.Scaled(54), side, side), L.Named(QStringLiteral("GKolodaLargeB")));
+        if (suit)
+            p.drawImage(L.Scaled(20) + RoundEven(side / 2.0) - 20, L.Scaled(54) + RoundEven(side / 2.0) - 20,
+                L.tables().largeSymbols[suit - 1]);
+    }
+}
+
+void DeckView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton && IsRealCard(up_))
+        Q_EMIT RightClickedUpCard(up_);
+}
+
+} // namespace corvane

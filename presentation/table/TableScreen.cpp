@@ -1,0 +1,254 @@
+#include "TableScreen.h"
+
+#include <QTimer>
+
+#include "engine/TrickPlay.h"
+#include "presentation/Texts.h"
+
+namespace corvane {
+
+using words::W;
+
+TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, QWidget* parent)
+    : QWidget(parent)
+    , look_(look)
+    , words_(words)
+    , presenter_(*this, this)
+{
+    for (int p = 1; p <= 3; ++p) {
+        hands_[p - 1] = new HandStrip(look, this);
+        boards_[p - 1] = new ScoreBoardView(look, this);
+        bars_[p - 1] = new BidBarView(look, this);
+    }
+    deck_ = new DeckView(look, this);
+    centre_ = new TableCentreView(look, this);
+    counter_ = new DealCounterView(look, this);
+    button7_ = new TableButton(this);
+    button8_ = new TableButton(this);
+    button7_->setObjectName(QStringLiteral("Button7"));
+    button8_->setObjectName(QStringLiteral("Button8"));
+    hands_[2]->setObjectName(QStringLiteral("ImageCards3"));
+
+    connect(button7_, &QAbstractButton::clicked, this, [this] { presenter_.Submit([](TableFlow& f) { return f.PressMain(); }); });
+    connect(button8_, &QAbstractButton::clicked, this, [this] { presenter_.Submit([](TableFlow& f) { return f.PressSecond(); }); });
+    connect(hands_[2], &HandStrip::Clicked, this, [this](int index, Qt::MouseButton button) {
+        if (button == Qt::RightButton) {
+            presenter_.Submit([index](TableFlow& f) { return f.RightClickCard(index); });
+            return;
+        }
+        if (index != 0)
+            presenter_.Submit([index](TableFlow& f) { return f.ClickCard(index); });
+    });
+    connect(hands_[2], &HandStrip::Hovered, this, &TableScreen::PointerOverHand);
+    for (int p = 1; p <= 2; ++p)
+        connect(hands_[p - 1], &HandStrip::Clicked, this, [this, p](int index, Qt::MouseButton button) {
+            // The opponents' open hands at the end of a deal speak their cards.
+            const Byte s = flow().table().rec.state;
+            if (button == Qt::RightButton && openHands_ && (s == State::DealOver || s == State::GameOver) && index)
+                Q_EMIT SpeakCard(hands_[p - 1]->hand().slots[index].card);
+        });
+    connect(deck_, &DeckView::RightClickedUpCard, this, &TableScreen::SpeakCard);
+    connect(centre_, &TableCentreView::RightClickedCard, this, [this](Card c) {
+        if (flow().table().rec.state > 20)
+            Q_EMIT SpeakCard(c);
+    });
+    names_ = { QStringLiteral("PC"), QStringLiteral("PC"), QString() };
+    // A right click on a card or the deck speaks; only the table's background opens the menu.
+    for (QWidget* w : std::initializer_list<QWidget*> { hands_[0], hands_[1], hands_[2], deck_, centre_ })
+        w->setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void TableScreen::Relayout()
+{
+    const TableGeometry g = LayoutTable(look_.scale(), look_.tables().cell, look_.tables().deckOffset);
+    const auto place = [](QWidget* w, const PixelRect& r) { w->setGeometry(r.left, r.top, r.width, r.height); };
+    for (int i = 0; i < 3; ++i) {
+        place(hands_[i], g.strips[i]);
+        place(boards_[i], g.scoreBoards[i]);
+        place(bars_[i], g.bidBars[i]);
+    }
+    place(deck_, g.deck);
+    place(centre_, g.tableCentre);
+    place(counter_, g.dealCounter);
+    place(button7_, g.mainButton);
+    place(button8_, g.secondButton);
+    centre_->SetSpots(g.playedSpots);
+
+    const double d = look_.smallWindow() ? 1.0 : 0.9;
+    const QFont buttons = look_.Font(look_.fonts().decor,
+        RoundEven(FontHeight(20, look_.fonts().decorPercent) * look_.scale().s * d), true);
+    button7_->setFont(buttons);
+    button8_->setFont(buttons);
+    update();
+}
+
+QString TableScreen::Caption(corvane::Caption c) const
+{
+    switch (c) {
+    case Caption::ToBegin: return ToQString(words_(W::ToBegin));
+    case Caption::ToPlay: return ToQString(words_(W::ToPlay));
+    case Caption::Pass: return ToQString(words_(W::Pass));
+    case Caption::Ok: return ToQString(words_(W::Ok));
+    case Caption::ToBeginOfRound: return ToQString(words_(W::ToBeginOfRound));
+    case Caption::NextRound: return ToQString(words_(W::NextRound));
+    case Caption::ToSumUp: return ToQString(words_(W::SumUpGame));
+    case Caption::ExitToMenu: return ToQString(words_(W::ExitToMenu));
+    case Caption::Keep: break;
+    }
+    return {};
+}
+
+void TableScreen::Retranslate() { ButtonsChanged(main_, second_); }
+
+void TableScreen::ButtonsChanged(const ButtonModel& main, const ButtonModel& second)
+{
+    main_ = main;
+    second_ = second;
+    button7_->setText(Caption(main.caption));
+    button7_->setEnabled(main.enabled);
+    button8_->setText(Caption(second.caption));
+    button8_->setEnabled(second.enabled);
+}
+
+void TableScreen::GameEnded(const GameEnd& end) { Q_EMIT Ended(end); }
+
+void TableScreen::ShowHands(const GameRecord& rec)
+{
+    for (int p = 1; p <= 3; ++p)
+        hands_[p - 1]->SetHand(rec.hands[p], p == 3 || openHands_);
+}
+
+void TableScreen::ShowDeck(const GameRecord& rec)
+{
+    // The deck keeps deck indices 16-24; the card put out goes back onto it.
+    int remaining = putOut_ ? 1 : 0;
+    for (int i = 16; i <= 24; ++i)
+        remaining += IsRealCard(rec.deck[i].card);
+    deck_->SetDeck(rec.deck[24].card, rec.trump, remaining);
+}
+
+void TableScreen::ShowTurn(const GameRecord& rec)
+{
+    const Byte s = rec.state;
+    int turn = 0;
+    if (rec.dealPhase == 2 && ((s >= 1 && s <= 3) || (s >= 11 && s <= 13) || (s >= 21 && s <= 23)))
+        turn = s % 10;
+    for (int p = 1; p <= 3; ++p) {
+        ScoreBoardModel m = boards_[p - 1]->model();
+        m.turn = p == turn;
+        m.handUp = p != 3;
+        boards_[p - 1]->SetModel(m);
+    }
+}
+
+void TableScreen::ShowBoards(const GameRecord& rec, bool dealScore, bool results)
+{
+    for (int p = 1; p <= 3; ++p) {
+        ScoreBoardModel m = boards_[p - 1]->model();
+        m.dealer = p == rec.dealer;
+        m.maker = p == maker_;
+        m.top = results ? rec.results[p] : rec.scores[p];
+        m.endOfGame = rec.gameOver;
+        m.right = rec.maker ? std::optional<int>(rec.tricksWon[p]) : std::nullopt;
+        m.left = dealScore ? std::optional<int>(rec.dealPoints[p]) : std::nullopt;
+        boards_[p - 1]->SetModel(m);
+    }
+}
+
+void TableScreen::Show(const Effect& e, const GameRecord& rec)
+{
+    switch (e.kind) {
+    case EffectKind::DealShown:
+        Q_EMIT DealStarted();
+        openHands_ = false;
+        maker_ = 0;
+        putOut_ = false;
+        centre_->SetCards({ kNoCard, kNoCard, kNoCard });
+        counter_->SetCounter(rec.dealCounter, Suit::None);
+        counter_->setToolTip(ToQString(words_(W::GameNumberHint)) + QStringLiteral(": ")
+            + QString::number(rec.gameNumber) + QStringLiteral(" / 20"));
+        ShowBoards(rec, false, false);
+        ShowDeck(rec);
+        break;
+    case EffectKind::RedrawHand:
+        if (e.a >= 1 && e.a <= 3)
+            hands_[e.a - 1]->SetHand(rec.hands[e.a], e.a == 3 || openHands_);
+        ShowDeck(rec);
+        break;
+    case EffectKind::RedrawDeck:
+        ShowDeck(rec);
+        break;
+    case EffectKind::FlyCard:
+        if (e.from == Spot::Hand && e.to == Spot::Deck)
+            putOut_ = true;
+        break;
+    case EffectKind::RedrawTable: {
+        std::array<Card, 3> byPosition { kNoCard, kNoCard, kNoCard };
+        for (int k = 1; k < rec.nextPlace && k <= 3; ++k)
+            byPosition[PositionOfPlace(rec.leader, k) - 1] = rec.table[k].card;
+        centre_->SetCards(byPosition);
+        break;
+    }
+    case EffectKind::ClearTable:
+        centre_->SetCards({ kNoCard, kNoCard, kNoCard });
+        break;
+    case EffectKind::BidBar: {
+        if (e.a < 1 || e.a > 3)
+            break;
+        const QString text = e.bar == BarText::Name ? names_[e.a - 1]
+            : e.bar == BarText::ToPlay                ? ToQString(words_(W::ToPlay))
+                                                      : ToQString(words_(W::Pass));
+        const char colour = e.colour == BarColour::Blue ? 'b'
+            : e.colour == BarColour::Green              ? 'g'
+            : e.colour == BarColour::Violet             ? 'o'
+                                                        : 'y';
+        bars_[e.a - 1]->SetBar(text, colour);
+        break;
+    }
+    case EffectKind::MarkMaker:
+        maker_ = e.a;
+        counter_->SetCounter(rec.dealCounter, rec.trump);
+        ShowBoards(rec, false, false);
+        break;
+    case EffectKind::TrickCounts:
+        ShowBoards(rec, false, false);
+        break;
+    case EffectKind::DealScore:
+        ShowBoards(rec, true, false);
+        break;
+    case EffectKind::Results:
+        ShowBoards(rec, false, true);
+        break;
+    case EffectKind::OpenHands:
+        openHands_ = true;
+        ShowHands(rec);
+        break;
+    case EffectKind::TrumpChoice: {
+        const Byte up = rec.deck[24].card.suit;
+        // After the step has been shown, not inside it.
+        QTimer::singleShot(0, this, [this, up] { Q_EMIT TrumpChoiceWanted(up); });
+        break;
+    }
+    case EffectKind::SpeakCard:
+        Q_EMIT SpeakCard(e.card);
+        break;
+    default:
+        break;
+    }
+    ShowTurn(rec);
+}
+
+void TableScreen::PointerOverHand(int index)
+{
+    const GameRecord& rec = flow().table().rec;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    if (index != 0 && rec.dealPhase == 2 && !presenter_.Busy()) {
+        if (rec.state == State::HumanPutOut)
+            shape = Qt::DragMoveCursor;
+        else if (rec.state == State::Play3)
+            shape = IsLegalPlay(rec, 3, index) ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
+    }
+    hands_[2]->setCursor(shape);
+}
+
+} // namespace corvane

@@ -1,0 +1,50 @@
+// The trump-choice window of the local player's second-round turn.
+#pragma once
+
+#include <array>
+
+#include <QDialog>
+
+#include "engine/Card.h"
+
+class QLabel;
+class QPushButton;
+
+namespace corvane::windows {
+
+class SuitButton;
+
+class TFormMastDeb final : public QDialog {
+    Q_OBJECT
+public:
+    TFormMastDeb(Byte upCardSuit, int language, QWidget* parent = nullptr);
+
+    // Opens the window modally; the chosen suit, or Suit::None for a pass.
+    static Byte Ask(QWidget* parent, Byte upCardSuit, int language);
+
+    // The chosen suit once a button closed the window; Suit::None before that and for a pass.
+    Byte Chosen() const { return chosen_; }
+
+    // Suit buttons in the order hearts, diamonds, clubs, spades.
+    SuitButton* SuitButtonAt(int index) const { return suitButtons_.at(static_cast<std::size_t>(index)); }
+    QPushButton* PassButton() const { return pass_; }
+    QLabel* PromptLabel() const { return prompt_; }
+
+public Q_SLOTS:
+    // Escape and the window manager must not close it: only a choice does.
+    void reject() override { }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Choose(Byte suit);
+
+    std::array<SuitButton*, 4> suitButtons_ {};
+    QPushButton* pass_ = nullptr;
+    QLabel* prompt_ = nullptr;
+    Byte chosen_ = Suit::None;
+    bool decided_ = false;
+};
+
+} // namespace corvane::windows
