@@ -2,15 +2,14 @@
 
 #include <QString>
 
+#include "WordText.h"
 #include "presentation/TFormLink.h"
 
 namespace corvane::windows {
 
 void ShowNotYet(QWidget* parent, int language)
 {
-    // TODO: take this from a word entry W::NotYetAvailable once the word tables have it.
-    const QString text = QStringLiteral("This window is not available yet.");
-    ShowAttention(parent, text, QString(), QString(), language);
+    ShowAttention(parent, WordText(words::W::NotYetAvailable, language), QString(), QString(), language);
 }
 
 } // namespace corvane::windows

@@ -399,6 +399,7 @@ enum class W : int {
     QelChat,
     NoHistoryFiles,
     CantSaveHistory,
+    NotYetAvailable,
 };
 
 } // namespace corvane::words
