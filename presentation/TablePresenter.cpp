@@ -113,8 +113,10 @@ void TablePresenter::Pump()
         view_.Show(e, item.snapshot);
     }
     pumping_ = false;
-    if (!Busy())
+    if (!Busy()) {
+        view_.Settled(flow_.table().rec);
         Q_EMIT Idle();
+    }
 }
 
 } // namespace corvane

@@ -23,6 +23,8 @@ public:
     virtual void GameEnded(const GameEnd& end) = 0;
     // A decision to send to the other computers (nothing to do offline).
     virtual void Send(const Announcement&) { }
+    // Everything queued has been shown; the record is as the step left it.
+    virtual void Settled(const GameRecord&) { }
 };
 
 class TablePresenter final : public QObject, private FlowHost {
