@@ -1,0 +1,112 @@
+// corvane-window-bench: how long the program takes to show its title screen, and how much memory a
+// game in the large window holds. Prints one "name: value" line per figure.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "app/FontSubstitutes.h"
+#include "presentation/TForm1.h"
+#include "resources/Images.h"
+#include "storage/PlayerListFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Resident memory of this process in megabytes, from the kernel's status file.
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024.0;
+        }
+        std::getline(status, key);
+    }
+    return -1;
+}
+
+class SilentPrompts final : public corvane::Prompts {
+public:
+    void Error(const QString&) override { }
+    void Information(const QString&) override { }
+    bool AskYesNo(const QString&) override { return true; }
+    void Attention(const QString&, const QString&, const QString&) override { }
+    corvane::PlayerEntry Welcome(int, const std::optional<corvane::storage::Member>&, const QString&,
+        const std::optional<QString>&) override
+    {
+        corvane::PlayerEntry e;
+        e.start = true;
+        e.name20 = std::string("Bench") + std::string(15, ' ');
+        e.password5 = std::string(5, ' ');
+        return e;
+    }
+    corvane::Byte Trump(corvane::Byte) override { return corvane::Suit::None; }
+    void GeneralCount(const QString&, const corvane::storage::TCount&) override { }
+    void NotYet() override { }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto start = std::chrono::steady_clock::now();
+    QApplication app(argc, argv);
+    corvane::InitImages();
+    corvane::InstallFontSubstitutes();
+
+    const fs::path folder = fs::temp_directory_path() / ("corvane-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    corvane::storage::WriteFreshList(folder / "Corvix.clb", "idd");
+    corvane::storage::WriteFreshList(folder / "Corvix.net", "idd");
+
+    SilentPrompts prompts;
+    corvane::TForm1::Options options;
+    options.programFolder = folder;
+    options.temporaryFolder = folder;
+    options.packFolders = { folder };
+    {
+        corvane::TForm1 form(options, prompts);
+        form.show();
+        form.StartUp();
+        form.repaint(); // the title screen is on screen
+        const double startMs
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("start to title screen ms: %.1f\n", startMs);
+
+        form.EndTitleScreen();
+        form.ApplyWindowMode(5);
+        form.menu().newPlayerButton().click();
+        corvane::TableScreen& table = form.table();
+        table.presenter().SetPauseScale(0);
+        table.presenter().SetTickInterval(1);
+        double peak = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (form.currentScreen() == corvane::TForm1::Screen::Table && clock.elapsed() < 60000) {
+            QApplication::processEvents();
+            if (table.presenter().Busy())
+                continue;
+            const corvane::GameRecord& rec = table.flow().table().rec;
+            if (table.mainButton().isEnabled())
+                table.mainButton().click();
+            else if (table.secondButton().isEnabled())
+                table.secondButton().click();
+            else if (rec.dealPhase == 2 && (rec.state == corvane::State::Play3 || rec.state == corvane::State::HumanPutOut))
+                for (int i = 1; i <= 6; ++i)
+                    table.presenter().Submit([i](corvane::TableFlow& f) { return f.ClickCard(i); });
+            form.repaint();
+            peak = std::max(peak, ResidentMegabytes());
+        }
+        std::printf("resident memory during a game in mode 5 MB: %.1f\n", peak);
+    }
+    fs::remove_all(folder);
+    return 0;
+}
