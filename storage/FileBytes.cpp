@@ -1,0 +1,141 @@
+#include "FileBytes.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvane::storage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An open descriptor, closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : fd_(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return fd_; }
+    // Closes now and tells whether the close succeeded (it can report a late write error).
+    bool Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A name for the new copy beside the target that no other writer is using.
+fs::path TemporaryBeside(const fs::path& target, std::mt19937_64& random)
+{
+    fs::path name = target;
+    name += ".tmp" + std::to_string(random() % 1'000'000'000);
+    return name;
+}
+
+} // namespace
+
+FileRead ReadFileBytes(const fs::path& path, std::size_t limit)
+{
+    FileRead result;
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        result.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return result;
+    }
+    struct stat info { };
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.status = ReadStatus::Unreadable;
+            result.bytes.clear();
+            return result;
+        }
+        if (n == 0) break;
+        if (result.bytes.size() + static_cast<std::size_t>(n) > limit) {
+            result.status = ReadStatus::TooLarge;
+            result.bytes.clear();
+            return result;
+        }
+        result.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    result.status = ReadStatus::Read;
+    return result;
+}
+
+bool ReplaceFile(const fs::path& path, std::string_view bytes)
+{
+    // Write beside the real file, so that a link to it stays a link.
+    struct stat link { };
+    fs::path target = path;
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        std::error_code error;
+        target = fs::canonical(path, error);
+        if (error) return false;
+    }
+
+    mode_t mode = 0666; // narrowed by the umask when the file is new
+    struct stat old { };
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (!S_ISREG(old.st_mode) || (old.st_mode & S_IWUSR) == 0) return false;
+        mode = old.st_mode & 07777;
+    }
+
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temporary = TemporaryBeside(target, random);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+
+    Descriptor file(fd);
+    const bool written = WriteAll(file.Get(), bytes) && (!exists || ::fchmod(file.Get(), mode) == 0)
+        && ::fsync(file.Get()) == 0 && file.Close();
+    if (!written || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // Make the rename itself durable; the new content is complete either way.
+    const Descriptor folder(::open(target.parent_path().empty() ? "." : target.parent_path().c_str(),
+        O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() >= 0) ::fsync(folder.Get());
+    return true;
+}
+
+} // namespace corvane::storage

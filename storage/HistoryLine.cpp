@@ -1,0 +1,69 @@
+#include "HistoryLine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Cp1251.h"
+#include "FixedFields.h"
+#include "ProgramFiles.h"
+#include "RatingText.h"
+
+namespace corvane::storage {
+
+namespace {
+
+// The line's first 99 bytes followed by their three sums in five digits each.
+std::string WithSums(std::string body)
+{
+    const ByteSums sums = LineSums(body);
+    return body + ZeroPadded(sums.all, 5) + ZeroPadded(sums.even, 5) + ZeroPadded(sums.third, 5);
+}
+
+// `text` right-aligned in `width` and cut to it.
+std::string Fitted(std::string_view text, std::size_t width)
+{
+    const std::string aligned = RightAligned(text, width);
+    return aligned.substr(0, width);
+}
+
+// The largest ratings whose two-decimal text has ten characters.
+constexpr double kHighestRating = 9'999'999.99;
+constexpr double kLowestRating = -999'999.99;
+
+} // namespace
+
+ByteSums LineSums(std::string_view line)
+{
+    return SumsOf(line.substr(0, kSummedLength));
+}
+
+std::string TypeMark(std::uint8_t kind)
+{
+    constexpr char kMarks[] = {'L', 'A', 'T', 'N'};
+    return (kind <= GameKind::Net ? kMarks[kind] : '#') + std::string(9, '#');
+}
+
+std::string GameLineText(const HisStr& r, const HistoryStamp& stamp)
+{
+    std::string name = LeftAligned(r.HName, 51);
+    std::replace_if(
+        name.begin(), name.end(), [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
+    const int games = r.HKon < 0 ? 0 : r.HKon % 1000;
+    const int result = std::clamp(r.HRes, -999'999'999, 999'999'999);
+    const double rating = std::isnan(r.HRei) ? 0 : std::clamp(r.HRei, kLowestRating, kHighestRating);
+    return WithSums(Fitted(Cp1251FromUtf8(stamp.time), 5) + Fitted(Cp1251FromUtf8(stamp.date), 10) + name
+        + Fitted(std::to_string(games), 3) + Fitted(std::to_string(result), 10) + TwoDecimalText(rating, 10)
+        + TypeMark(r.Ac));
+}
+
+std::string EndLineText()
+{
+    return WithSums(LeftAligned(std::string {'$', kMarkerByte, '}'}, kSummedLength, '#'));
+}
+
+std::string SumsLineText(const ByteSums& totals)
+{
+    return ZeroPadded(totals.all, 10) + ZeroPadded(totals.even, 10) + ZeroPadded(totals.third, 10);
+}
+
+} // namespace corvane::storage

@@ -1,0 +1,20 @@
+#include "ProgramFiles.h"
+
+#include <string>
+
+namespace corvane::storage {
+
+ProgramFiles ProgramFiles::In(
+    const std::filesystem::path& folder, const std::filesystem::path& temporaryFolder)
+{
+    ProgramFiles files;
+    files.folder = folder;
+    files.settings = folder / "Corvix.ini";
+    files.computerList = folder / "Corvix.clb";
+    files.lanList = folder / "Corvix.net";
+    files.historyFolder = folder / "History";
+    files.temporaryTune = temporaryFolder / ("temp" + std::to_string(kGameCode) + "_25.mid");
+    return files;
+}
+
+} // namespace corvane::storage
