@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
+#include "app/AutoPlayer.h"
 #include "app/FontSubstitutes.h"
 #include "presentation/TForm1.h"
 #include "resources/Images.h"
@@ -33,26 +34,6 @@ double ResidentMegabytes()
     return -1;
 }
 
-class SilentPrompts final : public corvane::Prompts {
-public:
-    void Error(const QString&) override { }
-    void Information(const QString&) override { }
-    bool AskYesNo(const QString&) override { return true; }
-    void Attention(const QString&, const QString&, const QString&) override { }
-    corvane::PlayerEntry Welcome(int, const std::optional<corvane::storage::Member>&, const QString&,
-        const std::optional<QString>&) override
-    {
-        corvane::PlayerEntry e;
-        e.start = true;
-        e.name20 = std::string("Bench") + std::string(15, ' ');
-        e.password5 = std::string(5, ' ');
-        return e;
-    }
-    corvane::Byte Trump(corvane::Byte) override { return corvane::Suit::None; }
-    void GeneralCount(const QString&, const corvane::storage::TCount&) override { }
-    void NotYet() override { }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,7 +48,7 @@ int main(int argc, char** argv)
     corvane::storage::WriteFreshList(folder / "Corvix.clb", "idd");
     corvane::storage::WriteFreshList(folder / "Corvix.net", "idd");
 
-    SilentPrompts prompts;
+    corvane::AutoPrompts prompts(QStringLiteral("Bench"));
     corvane::TForm1::Options options;
     options.programFolder = folder;
     options.temporaryFolder = folder;
@@ -92,16 +73,7 @@ int main(int argc, char** argv)
         clock.start();
         while (form.currentScreen() == corvane::TForm1::Screen::Table && clock.elapsed() < 60000) {
             QApplication::processEvents();
-            if (table.presenter().Busy())
-                continue;
-            const corvane::GameRecord& rec = table.flow().table().rec;
-            if (table.mainButton().isEnabled())
-                table.mainButton().click();
-            else if (table.secondButton().isEnabled())
-                table.secondButton().click();
-            else if (rec.dealPhase == 2 && (rec.state == corvane::State::Play3 || rec.state == corvane::State::HumanPutOut))
-                for (int i = 1; i <= 6; ++i)
-                    table.presenter().Submit([i](corvane::TableFlow& f) { return f.ClickCard(i); });
+            corvane::StepLocalPlayer(table);
             form.repaint();
             peak = std::max(peak, ResidentMegabytes());
         }

@@ -1,6 +1,8 @@
 #include "DealCounterView.h"
 
+#include <QEnterEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace corvane {
 
@@ -39,5 +41,22 @@ void DealCounterView::paintEvent(QPaintEvent*)
     else
         p.drawImage(L.Scaled(65), RoundEven(height() / 2.5) - 20, L.tables().largeSymbols[suit - 1]);
 }
+
+
+void DealCounterView::SetBalloon(const QString& title, const QStringList& lines)
+{
+    balloon_ = QStringLiteral("<b>") + title.toHtmlEscaped() + QStringLiteral("</b>");
+    for (const QString& line : lines)
+        balloon_ += QStringLiteral("<br>") + line.toHtmlEscaped();
+}
+
+void DealCounterView::enterEvent(QEnterEvent* e)
+{
+    // The balloon replaces the plain hint while it is shown.
+    if (!balloon_.isEmpty())
+        QToolTip::showText(e->globalPosition().toPoint(), balloon_, this, rect());
+}
+
+void DealCounterView::leaveEvent(QEvent*) { QToolTip::hideText(); }
 
 } // namespace corvane

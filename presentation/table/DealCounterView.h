@@ -15,14 +15,19 @@ public:
 
     // trump Suit::None until trump is made.
     void SetCounter(int deal, Byte trump);
+    // The balloon that shows the game counters while the pointer is over the counter.
+    void SetBalloon(const QString& title, const QStringList& lines);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
 
 private:
     const TableLook& look_;
     int deal_ = 0;
     Byte trump_ = Suit::None;
+    QString balloon_;
 };
 
 } // namespace corvane

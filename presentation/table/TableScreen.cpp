@@ -143,12 +143,13 @@ void TableScreen::ShowTurn(const GameRecord& rec)
 
 void TableScreen::ShowBoards(const GameRecord& rec, bool dealScore, bool results)
 {
+    // The results of the sum-up are the end of the game, whatever the flag says yet.
     for (int p = 1; p <= 3; ++p) {
         ScoreBoardModel m = boards_[p - 1]->model();
         m.dealer = p == rec.dealer;
         m.maker = p == maker_;
         m.top = results ? rec.results[p] : rec.scores[p];
-        m.endOfGame = rec.gameOver;
+        m.endOfGame = rec.gameOver || results;
         m.right = rec.maker ? std::optional<int>(rec.tricksWon[p]) : std::nullopt;
         m.left = dealScore ? std::optional<int>(rec.dealPoints[p]) : std::nullopt;
         boards_[p - 1]->SetModel(m);
@@ -165,8 +166,7 @@ void TableScreen::Show(const Effect& e, const GameRecord& rec)
         putOut_ = false;
         centre_->SetCards({ kNoCard, kNoCard, kNoCard });
         counter_->SetCounter(rec.dealCounter, Suit::None);
-        counter_->setToolTip(ToQString(words_(W::GameNumberHint)) + QStringLiteral(": ")
-            + QString::number(rec.gameNumber) + QStringLiteral(" / 20"));
+        ShowCounters(rec);
         ShowBoards(rec, false, false);
         ShowDeck(rec);
         break;
@@ -184,8 +184,10 @@ void TableScreen::Show(const Effect& e, const GameRecord& rec)
         break;
     case EffectKind::RedrawTable: {
         std::array<Card, 3> byPosition { kNoCard, kNoCard, kNoCard };
-        for (int k = 1; k < rec.nextPlace && k <= 3; ++k)
-            byPosition[PositionOfPlace(rec.leader, k) - 1] = rec.table[k].card;
+        // The card just played is on the table already; the next place moves on after this effect.
+        for (int k = 1; k <= 3; ++k)
+            if (IsRealCard(rec.table[k].card))
+                byPosition[PositionOfPlace(rec.leader, k) - 1] = rec.table[k].card;
         centre_->SetCards(byPosition);
         break;
     }
@@ -236,6 +238,15 @@ void TableScreen::Show(const Effect& e, const GameRecord& rec)
         break;
     }
     ShowTurn(rec);
+}
+
+void TableScreen::ShowCounters(const GameRecord& rec)
+{
+    // A game of a cycle of 20; a local game is a session of one.
+    const int inCycle = rec.gameNumber % 20 == 0 ? 20 : rec.gameNumber % 20;
+    counter_->SetBalloon(ToQString(words_(W::CurrentGame)),
+        { ToQString(words_(W::GeneralNumberOfGames)) + QLatin1Char(' ') + QString::number(rec.gameNumber),
+            ToQString(words_(W::RoundsInCycle)) + QLatin1Char(' ') + QString::number(inCycle) + QStringLiteral(" / 20") });
 }
 
 void TableScreen::PointerOverHand(int index)

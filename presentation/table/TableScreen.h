@@ -65,6 +65,7 @@ private:
     void ShowTurn(const GameRecord& rec);
     void ShowBoards(const GameRecord& rec, bool dealScore, bool results);
     void PointerOverHand(int index);
+    void ShowCounters(const GameRecord& rec);
     QString Caption(Caption c) const;
 
     const TableLook& look_;

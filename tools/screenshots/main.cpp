@@ -1,0 +1,90 @@
+// corvane-screenshots <folder>: plays a seeded offline game in the small and the large window and
+// saves what a player sees at four moments: the menu, a hand during bidding, a trick on the table and
+// the final score. Run it under a real display (xvfb-run) to see the window as the player does.
+#include <filesystem>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "app/AutoPlayer.h"
+#include "app/FontSubstitutes.h"
+#include "presentation/TForm1.h"
+#include "resources/Images.h"
+#include "storage/PlayerListFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace corvane;
+
+void Save(QWidget& window, const fs::path& folder, int mode, const char* moment)
+{
+    QApplication::processEvents();
+    const QString file = QString::fromStdString((folder / ("mode" + std::to_string(mode) + "-" + moment + ".png")).string());
+    window.grab().save(file);
+    std::printf("%s\n", file.toUtf8().constData());
+}
+
+// Plays the local hand until `wanted` holds for the table, or the game has ended.
+template <class Wanted>
+bool PlayUntil(TForm1& form, Wanted wanted)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        QApplication::processEvents();
+        if (!form.table().presenter().Busy() && wanted(form.table().flow()))
+            return true;
+        if (form.currentScreen() != TForm1::Screen::Table)
+            return false;
+        StepLocalPlayer(form.table());
+    }
+    return false;
+}
+
+void Shoot(int mode, const fs::path& out)
+{
+    const fs::path folder = fs::temp_directory_path() / ("corvane-shots-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    storage::WriteFreshList(folder / "Corvix.clb", "idd");
+    storage::WriteFreshList(folder / "Corvix.net", "idd");
+    AutoPrompts prompts(QStringLiteral("Alice"));
+    TForm1::Options options;
+    options.programFolder = folder;
+    options.temporaryFolder = folder;
+    options.packFolders = { folder };
+    {
+        TForm1 form(options, prompts);
+        form.show();
+        form.StartUp();
+        form.ApplyWindowMode(mode);
+        form.EndTitleScreen();
+        Save(form, out, mode, "menu");
+
+        form.table().presenter().flow().SeedShuffle(7);
+        form.table().presenter().SetTickInterval(20);
+        form.menu().newPlayerButton().click();
+        form.table().mainButton().click(); // "To Begin"
+        PlayUntil(form, [](const TableFlow& f) { return f.table().rec.state == State::FirstRound3; });
+        Save(form, out, mode, "bidding");
+        PlayUntil(form, [](const TableFlow& f) { return f.table().rec.state == State::TrickDone; });
+        Save(form, out, mode, "trick");
+        PlayUntil(form, [](const TableFlow& f) { return f.table().rec.gameOver && !f.mainButton().enabled; });
+        Save(form, out, mode, "final");
+    }
+    fs::remove_all(folder);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitImages();
+    InstallFontSubstitutes();
+    const fs::path out = argc > 1 ? fs::path(argv[1]) : fs::current_path();
+    fs::create_directories(out);
+    for (int mode : { 1, 5 })
+        Shoot(mode, out);
+    return 0;
+}
