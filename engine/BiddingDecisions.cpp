@@ -2,6 +2,7 @@
 
 #include "CardQueries.h"
 #include "Extended.h"
+#include "StrengthTerms.h"
 
 namespace corvane {
 
@@ -56,46 +57,111 @@ namespace {
                 s.card = Card { Rank::LeftBower, trump };
     }
 
-    // Strengths of the four suits, by suit index.
-    OneBased<double, 4> FourStrengths(const Slots6& copy)
+    // The weighted count step by step, for a trump byte that is not one of the four suits.
+    double SuitStrengthOfAnyByte(const Slots6& slots, Byte trump)
     {
-        OneBased<double, 4> s;
-        for (int q = 1; q <= 4; ++q)
-            s[q] = SuitStrength(copy, kSuitByIndex[q]);
-        return s;
+        Slots6 copy = slots;
+        RewriteLeftBower(copy, trump);
+        double strength = 0.0;
+        for (const Slot& s : copy)
+            if (s.card.suit == trump)
+                strength = AddExtended(strength, TrumpWeight(s.card.rank));
+        const int n = CountSuit(6, copy, trump);
+        if (n == 3)
+            strength = AddExtended(strength, 0.1L);
+        else if (n == 4)
+            strength = AddExtended(strength, 1.0L);
+        for (const Slot& s : copy)
+            if (s.card.suit != trump && IsSuit(s.card.suit))
+                strength = AddExtended(strength, SideWeight(s.card.rank));
+        return strength;
+    }
+
+    struct FourSuits {
+        OneBased<double, 4> strength; // by suit index
+        OneBased<int, 4> count; // cards of the suit, the left bower counted as trump
+    };
+
+    // Strengths of the four suits, summed side by side.
+    FourSuits FourStrengths(const Slots6& copy)
+    {
+        const std::array<Byte, 6> ids = strength::CardIdsOf(copy);
+        std::array<strength::Row, 4> rows;
+        FourSuits four;
+        // Loops over suits and slots are unrolled at any optimisation level, as -O2 leaves them rolled.
+#pragma GCC unroll 6
+        for (int q = 1; q <= 4; ++q) {
+            const strength::RowAndCount r = strength::RowOf(ids, q);
+            rows[q - 1] = r.row;
+            four.count[q] = r.trumps;
+        }
+        four.strength.items = strength::SumRows(rows);
+        return four;
+    }
+
+    // Strengths of the suits other than suit index `skipped` (0 skips none), by suit index;
+    // the skipped suit's place stays 0.
+    OneBased<double, 4> StrengthsBesides(const Slots6& copy, int skipped)
+    {
+        if (skipped == 0)
+            return FourStrengths(copy).strength;
+        const std::array<Byte, 6> ids = strength::CardIdsOf(copy);
+        std::array<strength::Row, 3> rows;
+        std::array<int, 3> suits;
+        for (int q = 1, k = 0; q <= 4; ++q)
+            if (q != skipped) {
+                suits[k] = q;
+                rows[k++] = strength::RowOf(ids, q).row;
+            }
+        const std::array<double, 3> sums = strength::SumRows(rows);
+        OneBased<double, 4> strength {};
+        for (int k = 0; k < 3; ++k)
+            strength[suits[k]] = sums[k];
+        return strength;
     }
 
 } // namespace
 
 double SuitStrength(const Slots6& slots, Byte trump)
 {
-    Slots6 copy = slots;
-    RewriteLeftBower(copy, trump);
-    double strength = 0.0;
-    for (const Slot& s : copy)
-        if (s.card.suit == trump)
-            strength = AddExtended(strength, TrumpWeight(s.card.rank));
-    const int n = CountSuit(6, copy, trump);
-    if (n == 3)
-        strength = AddExtended(strength, 0.1L);
-    else if (n == 4)
-        strength = AddExtended(strength, 1.0L);
-    for (const Slot& s : copy)
-        if (s.card.suit != trump && IsSuit(s.card.suit))
-            strength = AddExtended(strength, SideWeight(s.card.rank));
-    return strength;
+    const int t = codes::SuitIndexOf(trump);
+    if (t == 0)
+        return SuitStrengthOfAnyByte(slots, trump);
+    const std::array<strength::Row, 1> row { strength::RowOf(strength::CardIdsOf(slots), t).row };
+    return strength::SumRows(row)[0];
 }
 
 int ChoosePutOut(const Slots6& slots, Byte trump)
 {
+    const int t = codes::SuitIndexOf(trump);
+    std::array<double, 6> strengths;
+    if (t == 0) {
+        for (int i = 1; i <= 6; ++i) {
+            Slots6 copy = slots;
+            copy[i] = kEmptySlot;
+            strengths[i - 1] = SuitStrengthOfAnyByte(copy, trump);
+        }
+    } else {
+        // The hand without slot i: that card's weight becomes Zero where it stands, and the bonus,
+        // where it stands, follows the count without it. Zeros add nothing, so the other weights
+        // are still added in the order of the smaller hand.
+        const std::array<Byte, 6> ids = strength::CardIdsOf(slots);
+        const strength::RowAndCount whole = strength::RowOf(ids, t);
+        std::array<strength::Row, 6> rows;
+#pragma GCC unroll 6
+        for (int i = 0; i < 6; ++i) {
+            strength::Row& row = rows[i];
+            row = whole.row;
+            row[whole.places[i]] = strength::Zero;
+            row[whole.trumps] = strength::kBonusByCount[whole.trumps - strength::TrumpsIn(ids[i], t)];
+        }
+        strengths = strength::SumRows(rows);
+    }
     double best = 0.0;
     int bestIndex = 1;
     for (int i = 1; i <= 6; ++i) {
-        Slots6 copy = slots;
-        copy[i] = kEmptySlot;
-        const double s = SuitStrength(copy, trump);
-        if (s > best) {
-            best = s;
+        if (strengths[i - 1] > best) {
+            best = strengths[i - 1];
             bestIndex = i;
         }
     }
@@ -115,18 +181,24 @@ bool FirstRoundBid(const GameRecord& rec, int e)
         copy[6] = up;
         copy[ChoosePutOut(copy, trump)] = Slot { kSetAside, 0 };
     }
-    OneBased<double, 4> strength = FourStrengths(copy);
     const int t = SuitIndex(trump);
-    if (m != 3)
-        strength[t] = SubtractExtended(strength[t], UpCardWorth(up.card.rank));
-    RewriteLeftBower(copy, trump);
-    const int n = CountSuit(6, copy, trump);
+    // Only the first bidder weighs the other suits; later bidders need the up-card's suit alone.
+    if (m != 1) {
+        const strength::RowAndCount r = strength::RowOf(strength::CardIdsOf(copy), t);
+        double strengthT = strength::SumRows(std::array<strength::Row, 1> { r.row })[0];
+        if (m != 3)
+            strengthT = SubtractExtended(strengthT, UpCardWorth(up.card.rank));
+        return strengthT >= 3.0 && r.trumps >= 2;
+    }
+    const FourSuits four = FourStrengths(copy);
+    OneBased<double, 4> strength = four.strength;
+    strength[t] = SubtractExtended(strength[t], UpCardWorth(up.card.rank));
+    const int n = four.count[t];
     double best = 0.0;
     for (int q = 1; q <= 4; ++q)
         if (strength[q] >= best)
             best = strength[q];
-    const bool enough = strength[t] >= 3.0 && n >= 2;
-    return m == 1 ? enough && strength[t] >= best : enough;
+    return strength[t] >= 3.0 && n >= 2 && strength[t] >= best;
 }
 
 Byte SecondRoundBid(const GameRecord& rec, int e)
@@ -135,7 +207,7 @@ Byte SecondRoundBid(const GameRecord& rec, int e)
         return Suit::None;
     const Byte upSuit = rec.deck[24].card.suit;
     const Slots6& copy = rec.hands[e].slots;
-    const OneBased<double, 4> strength = FourStrengths(copy);
+    const OneBased<double, 4> strength = StrengthsBesides(copy, codes::SuitIndexOf(upSuit));
     double best = 0.0;
     int bestSuit = 0;
     for (int q = 1; q <= 4; ++q) {

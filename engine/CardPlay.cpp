@@ -1,21 +1,41 @@
 #include "CardPlay.h"
 
-#include "CardQueries.h"
+#include "HandScan.h"
+#include "TrickHand.h"
 
 namespace corvane {
 
 namespace {
 
+    int PlaceOf(int leader, int p);
+
     // Everything the choice looks at, worked out once.
     struct View {
-        Slots6 hand; // trump view
+        View(const GameRecord& rec, int p)
+            : T(rec.trump)
+            , first(codes::ViewUnderTrump(rec.table[1], T))
+            , second(codes::ViewUnderTrump(rec.table[2], T))
+            , L(first.card.suit)
+            , S2(second.card.suit)
+            , val1(first.value)
+            , val2(second.value)
+            , k(PlaceOf(rec.leader, p))
+            , M(PlaceOf(rec.leader, rec.maker))
+            , N1(Next(p))
+            , N2(Next(N1))
+            , cards(rec.hands[p].slots, T, L)
+        {
+        }
+
         Byte T; // trump
+        Slot first, second; // the table's first two cards in trump view
         Byte L; // led suit (trump view of place 1)
         Byte S2; // suit of place 2 (trump view)
         int val1, val2;
         int k; // own place in the trick
         int M; // the maker's place
         int N1, N2; // the next two positions after p
+        TrickHand cards; // the hand in trump view
     };
 
     int PlaceOf(int leader, int p)
@@ -40,65 +60,66 @@ namespace {
         return false;
     }
 
-    // A trump no card still out can beat.
-    bool HoldsMasterTrump(const GameRecord& rec, const View& v)
+    // A trump no card still out can beat. The hand is asked as held: in trump view only the jack
+    // of trump's colour changes, into the left bower.
+    bool HoldsMasterTrump(const GameRecord& rec, int p, const View& v)
     {
+        const Slots6& hand = rec.hands[p].slots;
         const Card right { Rank::Jack, v.T }, left { Rank::LeftBower, v.T };
         const Card ace { Rank::Ace, v.T }, king { Rank::King, v.T };
-        if (HasCard(6, v.hand, right))
+        if (scan::HasCard(6, hand, right))
             return true;
         if (!WasPlayed(rec, right))
             return false;
-        if (HasCard(6, v.hand, left))
+        const Card jackOfColour { Rank::Jack, Partner(v.T) };
+        if (scan::HasCard(6, hand, left) || (IsSuit(v.T) && scan::HasCard(6, hand, jackOfColour)))
             return true;
         if (!WasPlayed(rec, left))
             return false;
-        if (HasCard(6, v.hand, ace))
+        if (scan::HasCard(6, hand, ace))
             return true;
-        return WasPlayed(rec, ace) && HasCard(6, v.hand, king);
+        return WasPlayed(rec, ace) && scan::HasCard(6, hand, king);
     }
 
     int Lead(const GameRecord& rec, int p, const View& v)
     {
         const bool considered = p == rec.maker ? !(IsVoid(rec, v.N1, v.T) && IsVoid(rec, v.N2, v.T))
                                                : !IsVoid(rec, rec.maker, v.T);
-        if (considered && HoldsMasterTrump(rec, v))
-            return IndexOfHighestOfSuit(v.hand, v.T);
-        return IndexOfHighestOutsideSuit(v.hand, v.T);
+        if (considered && HoldsMasterTrump(rec, p, v))
+            return v.cards.HighestTrump();
+        return v.cards.HighestSide();
     }
 
     int Second(const GameRecord& rec, const View& v)
     {
-        const Slots6& h = v.hand;
-        if (!HasSuit(6, h, v.L))
-            return HasSuit(6, h, v.T) ? IndexOfLowestOfSuit(h, v.T) : IndexOfLowestOutsideSuit(h, v.T);
-        const int high = HighestValueOfSuit(h, v.L);
+        if (!v.cards.HoldsLed())
+            return v.cards.HoldsTrump() ? v.cards.LowestTrump() : v.cards.LowestSide();
+        const int high = v.cards.HighestLedValue();
         if (high < v.val1)
-            return IndexOfLowestOfSuit(h, v.L);
+            return v.cards.LowestLed();
         switch (v.M) {
         case 1: // the maker led: beat him as cheaply as possible
-            return IndexOfLowestOfSuitAbove(h, v.L, v.val1);
+            return v.cards.LowestLedAbove(v.val1);
         case 2: // p is the maker
-            return IsVoid(rec, v.N1, v.L) ? IndexOfLowestOfSuitAbove(h, v.L, v.val1) : IndexOfHighestOfSuit(h, v.L);
+            return IsVoid(rec, v.N1, v.L) ? v.cards.LowestLedAbove(v.val1) : v.cards.HighestLed();
         default: // the maker plays last
-            return IsVoid(rec, v.N1, v.L) ? IndexOfLowestOfSuit(h, v.L) : IndexOfHighestOfSuit(h, v.L);
+            return IsVoid(rec, v.N1, v.L) ? v.cards.LowestLed() : v.cards.HighestLed();
         }
     }
 
     int Third(const View& v)
     {
-        const Slots6& h = v.hand;
-        const bool holdsL = HasSuit(6, h, v.L);
-        const bool holdsT = HasSuit(6, h, v.T);
-        const int lowL = holdsL ? IndexOfLowestOfSuit(h, v.L) : 0;
-        const int lowT = holdsT ? IndexOfLowestOfSuit(h, v.T) : 0;
-        const int lowSide = IndexOfLowestOutsideSuit(h, v.T);
+        const bool holdsL = v.cards.HoldsLed();
+        const bool holdsT = v.cards.HoldsTrump();
+        const int lowL = holdsL ? v.cards.LowestLed() : 0;
+        const int lowT = holdsT ? v.cards.LowestTrump() : 0;
+        const int lowSide = v.cards.LowestSide();
         // The lowest card of the led suit that beats value `over`, or the lowest of the suit.
         const auto beatL = [&](int over) {
-            return HighestValueOfSuit(h, v.L) > over ? IndexOfLowestOfSuitAbove(h, v.L, over) : lowL;
+            return v.cards.HighestLedValue() > over ? v.cards.LowestLedAbove(over) : lowL;
         };
         const auto overruff = [&] {
-            return HighestValueOfSuit(h, v.T) > v.val2 ? IndexOfLowestOfSuitAbove(h, v.T, v.val2) : lowSide;
+            return v.cards.HighestTrumpValue() > v.val2 ? v.cards.LowestTrumpAbove(v.val2) : lowSide;
         };
 
         if (v.S2 == v.L) {
@@ -137,21 +158,7 @@ namespace {
 
 int ChooseCard(const GameRecord& rec, int p)
 {
-    View v;
-    v.hand = rec.hands[p].slots;
-    v.T = rec.trump;
-    TrumpView(v.hand, v.T);
-    OneBased<Slot, 3> table = rec.table;
-    TrumpView(table, v.T);
-    v.L = table[1].card.suit;
-    v.S2 = table[2].card.suit;
-    v.val1 = table[1].value;
-    v.val2 = table[2].value;
-    v.k = PlaceOf(rec.leader, p);
-    v.M = PlaceOf(rec.leader, rec.maker);
-    v.N1 = Next(p);
-    v.N2 = Next(v.N1);
-
+    const View v(rec, p);
     int i = 0;
     switch (v.k) {
     case 1: i = Lead(rec, p, v); break;
@@ -159,8 +166,8 @@ int ChooseCard(const GameRecord& rec, int p)
     default: i = Third(v); break;
     }
     // The rules always find a card; never answer an empty slot.
-    if (i == 0 || !IsRealCard(rec.hands[p].slots[i].card))
-        i = IndexOfLowestOutsideSuit(v.hand, v.T);
+    if (i == 0 || !codes::IsRealCardCode(rec.hands[p].slots[i].card))
+        i = v.cards.LowestSide();
     return i;
 }
 

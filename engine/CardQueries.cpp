@@ -1,114 +1,37 @@
 #include "CardQueries.h"
 
+#include "HandScan.h"
+
 namespace corvane {
 
-bool HasCard(int n, const Slots6& hand, Card code)
-{
-    for (int i = 1; i <= n; ++i)
-        if (hand[i].card == code)
-            return true;
-    return false;
-}
+bool HasCard(int n, const Slots6& hand, Card code) { return scan::HasCard(n, hand, code); }
 
-bool HasSuit(int n, const Slots6& hand, Byte suit)
-{
-    if (!IsSuit(suit))
-        return false;
-    for (int i = 1; i <= n; ++i)
-        if (hand[i].card.suit == suit)
-            return true;
-    return false;
-}
+bool HasSuit(int n, const Slots6& hand, Byte suit) { return scan::HasSuit(n, hand, suit); }
 
-int CountSuit(int n, const Slots6& hand, Byte suit)
-{
-    if (!IsSuit(suit))
-        return 0;
-    int count = 0;
-    for (int i = 1; i <= n; ++i)
-        count += hand[i].card.suit == suit;
-    return count;
-}
+int CountSuit(int n, const Slots6& hand, Byte suit) { return scan::CountSuit(n, hand, suit); }
 
-namespace {
+Byte HighestValueOfSuit(const Slots6& hand, Byte suit) { return scan::HighestValueOfSuit(hand, suit); }
 
-    bool Countable(const Slot& s) { return s.value >= 1 && s.value <= 8; }
+int IndexOfHighestOfSuit(const Slots6& hand, Byte suit) { return scan::IndexOfHighestOfSuit(hand, suit); }
 
-    // The accepted slot of the highest value, the smallest index among equals; 0 if none.
-    // Same answer as trying values 8 down to 1 and indices 1..6 in turn, in one scan.
-    template <class Pred>
-    int FirstByValueDown(const Slots6& hand, Pred accept)
-    {
-        int best = 0;
-        for (int i = 1; i <= 6; ++i)
-            if (Countable(hand[i]) && accept(hand[i]) && (best == 0 || hand[i].value > hand[best].value))
-                best = i;
-        return best;
-    }
-
-    // The accepted slot of the lowest value of at least `from`, the smallest index among equals.
-    template <class Pred>
-    int FirstByValueUp(const Slots6& hand, Pred accept, int from = 1)
-    {
-        int best = 0;
-        for (int i = 1; i <= 6; ++i)
-            if (Countable(hand[i]) && hand[i].value >= from && accept(hand[i])
-                && (best == 0 || hand[i].value < hand[best].value))
-                best = i;
-        return best;
-    }
-
-} // namespace
-
-Byte HighestValueOfSuit(const Slots6& hand, Byte suit)
-{
-    const int i = IndexOfHighestOfSuit(hand, suit);
-    return i == 0 ? 0 : hand[i].value;
-}
-
-int IndexOfHighestOfSuit(const Slots6& hand, Byte suit)
-{
-    if (!IsSuit(suit))
-        return 0;
-    return FirstByValueDown(hand, [suit](const Slot& s) { return s.card.suit == suit; });
-}
-
-int IndexOfLowestOfSuit(const Slots6& hand, Byte suit)
-{
-    if (!IsSuit(suit))
-        return 0;
-    return FirstByValueUp(hand, [suit](const Slot& s) { return s.card.suit == suit; });
-}
+int IndexOfLowestOfSuit(const Slots6& hand, Byte suit) { return scan::IndexOfLowestOfSuit(hand, suit); }
 
 int IndexOfLowestOfSuitAbove(const Slots6& hand, Byte suit, Byte v)
 {
-    if (!IsSuit(suit))
-        return 0;
-    return FirstByValueUp(hand, [suit](const Slot& s) { return s.card.suit == suit; }, v + 1);
+    return scan::IndexOfLowestOfSuitAbove(hand, suit, v);
 }
 
 int IndexOfHighestOutsideSuit(const Slots6& hand, Byte suit)
 {
-    const int i = FirstByValueDown(hand, [suit](const Slot& s) { return IsSuit(s.card.suit) && s.card.suit != suit; });
-    return i != 0 ? i : IndexOfHighestOfSuit(hand, suit);
+    return scan::IndexOfHighestOutsideSuit(hand, suit);
 }
 
 int IndexOfLowestOutsideSuit(const Slots6& hand, Byte suit)
 {
-    const int i = FirstByValueUp(hand, [suit](const Slot& s) { return IsSuit(s.card.suit) && s.card.suit != suit; });
-    return i != 0 ? i : IndexOfLowestOfSuit(hand, suit);
+    return scan::IndexOfLowestOutsideSuit(hand, suit);
 }
 
-Slot TrumpViewOf(Slot s, Byte trump)
-{
-    if (s.card.rank != Rank::Jack || !IsSuit(trump))
-        return s;
-    if (s.card.suit == trump)
-        return Slot { s.card, Value::RightBower };
-    if (s.card.suit == Partner(trump))
-        return Slot { Card { Rank::LeftBower, trump }, Value::LeftBower };
-    return s;
-}
+Slot TrumpViewOf(Slot s, Byte trump) { return codes::ViewUnderTrump(s, trump); }
 
 namespace {
 
@@ -127,45 +50,85 @@ namespace {
         { Hearts, { Clubs, Diamonds, Spades, Hearts }, { Spades, Clubs, Diamonds, Hearts } },
     } };
 
+    // Sort keys: pass (the two bowers in the second), the suit's place in that pass's order,
+    // value, hand index. Bit 15 marks a slot that holds no card: no suit, or a value outside 1..8.
+    constexpr unsigned kNoCardBit = 1u << 15;
+
+    // The first two parts of the key by trump index, jack or not, and suit byte.
+    constexpr auto kKeyBase = [] {
+        std::array<std::array<std::array<std::uint16_t, 256>, 2>, 5> t {};
+        for (auto& byJack : t)
+            for (auto& bySuit : byJack)
+                bySuit.fill(kNoCardBit);
+        for (const SortOrder& o : kSortOrders) {
+            const int trump = SuitIndex(o.trump);
+            for (int jack = 0; jack < 2; ++jack)
+                for (int pos = 0; pos < 4; ++pos) {
+                    const auto bower = [&](Byte suit) {
+                        const int q = SuitIndex(suit);
+                        return jack && (q == trump || q == codes::PartnerIndex(trump));
+                    };
+                    if (!bower(o.first[pos]))
+                        t[trump][jack][o.first[pos]] = static_cast<std::uint16_t>(pos << 7);
+                    if (bower(o.second[pos]))
+                        t[trump][jack][o.second[pos]] = static_cast<std::uint16_t>((4 + pos) << 7);
+                }
+        }
+        return t;
+    }();
+
+    // The value part of the key by value byte.
+    constexpr auto kKeyValue = [] {
+        std::array<std::uint16_t, 256> t {};
+        for (int v = 0; v < 256; ++v)
+            t[v] = static_cast<std::uint16_t>(v >= 1 && v <= 8 ? v << 3 : kNoCardBit);
+        return t;
+    }();
+
+    // Swaps two keys into order.
+    inline void Order(unsigned& a, unsigned& b)
+    {
+        const unsigned low = a < b ? a : b;
+        b = a < b ? b : a;
+        a = low;
+    }
+
 } // namespace
 
 void SortHand(Hand& hand, Byte trump)
 {
-    const SortOrder* order = nullptr;
-    for (const SortOrder& o : kSortOrders)
-        if (o.trump == trump)
-            order = &o;
-    if (!order)
+    const int t = codes::SuitIndexOf(trump);
+    if (t == 0)
         return;
-    const Card rightBower { Rank::Jack, trump };
-    const Card leftBower { Rank::Jack, Partner(trump) };
 
-    // Sort keys reproduce the two passes: pass, suit in that pass's order, value, hand index.
-    std::array<int, 6> keys {};
-    std::array<Slot, 6> taken {};
+    // Slots without a card sort last, in any order, as they all come out empty. The keys read the
+    // slots a byte at a time because a hand has usually just had one slot written that way.
+    const Slots6 before = hand.slots;
+    std::array<unsigned, 6> keys;
     int count = 0;
-    for (int i = 1; i <= 6; ++i) {
-        const Slot& s = hand.slots[i];
-        if (s.value < 1 || s.value > 8)
-            continue;
-        const bool bower = s.card == rightBower || s.card == leftBower;
-        const std::array<Byte, 4>& suits = bower ? order->second : order->first;
-        int pos = 0;
-        while (pos < 4 && suits[pos] != s.card.suit)
-            ++pos;
-        if (pos == 4)
-            continue;
-        const int key = (bower ? 1000 : 0) + pos * 100 + s.value * 10 + i;
-        int j = count++;
-        for (; j > 0 && keys[j - 1] > key; --j) {
-            keys[j] = keys[j - 1];
-            taken[j] = taken[j - 1];
-        }
-        keys[j] = key;
-        taken[j] = s;
+    // Loops over the six slots are unrolled at any optimisation level, as -O2 leaves them rolled.
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i) {
+        const Slot& s = hand.slots.items[i];
+        keys[i] = kKeyBase[t][s.card.rank == Rank::Jack][s.card.suit] | kKeyValue[s.value] | unsigned(i);
+        count += keys[i] < kNoCardBit;
     }
-    for (int i = 1; i <= 6; ++i)
-        hand.slots[i] = i <= count ? taken[i - 1] : Slot { kNoCard, Value::Sorted };
+    // An optimal sorting network for six.
+    Order(keys[0], keys[5]);
+    Order(keys[1], keys[3]);
+    Order(keys[2], keys[4]);
+    Order(keys[1], keys[2]);
+    Order(keys[3], keys[4]);
+    Order(keys[0], keys[3]);
+    Order(keys[2], keys[5]);
+    Order(keys[0], keys[1]);
+    Order(keys[2], keys[3]);
+    Order(keys[4], keys[5]);
+    Order(keys[1], keys[2]);
+    Order(keys[3], keys[4]);
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i)
+        hand.slots.items[i] = i < count ? before.items[keys[i] & 7] : Slot { kNoCard, Value::Sorted };
     hand.count = count;
 }
 

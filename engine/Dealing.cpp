@@ -1,5 +1,6 @@
 #include "Dealing.h"
 
+#include "CardCodes.h"
 #include "CardQueries.h"
 #include "StepEffects.h"
 
@@ -22,15 +23,21 @@ GameRecord EmptyRecord()
 
 Deck Shuffle(Rng& rng)
 {
-    Deck deck;
-    bool drawn[25] = {};
-    for (int i = 1; i <= 24;) {
+    // Every draw is written to the next place, which only a number not drawn before keeps: the
+    // same draws and the same order as skipping the repeats, without a branch that cannot be
+    // foreseen.
+    std::array<Byte, 25> numbers;
+    std::uint32_t drawn = 0;
+    for (int i = 0; i < 24;) {
         const int v = rng.Uniform(24);
-        if (drawn[v])
-            continue;
-        drawn[v] = true;
-        deck[i++] = SlotOf(CardOfNumber(v));
+        const std::uint32_t bit = 1u << v;
+        numbers[i] = static_cast<Byte>(v);
+        i += (drawn & bit) == 0;
+        drawn |= bit;
     }
+    Deck deck;
+    for (int i = 0; i < 24; ++i)
+        deck.items[i] = codes::kSlotOfNumber[numbers[i]];
     return deck;
 }
 

@@ -1,6 +1,7 @@
 #include "TrickPlay.h"
 
 #include "CardQueries.h"
+#include "HandScan.h"
 #include "Scoring.h"
 #include "StepEffects.h"
 
@@ -22,7 +23,8 @@ bool PlayCard(Table& t, Effects& out, int p, int i, bool send)
 {
     GameRecord& rec = t.rec;
     const int k = rec.nextPlace;
-    if (p < 1 || p > 3 || i < 1 || i > 6 || k < 1 || k > 3 || !IsRealCard(rec.hands[p].slots[i].card))
+    if (p < 1 || p > 3 || i < 1 || i > 6 || k < 1 || k > 3
+        || !codes::IsRealCardCode(rec.hands[p].slots[i].card))
         return false;
     if (send)
         fx::Announce(out, Message::PlayCard, i);
@@ -38,8 +40,8 @@ bool PlayCard(Table& t, Effects& out, int p, int i, bool send)
     fx::Sound(out, "WHodsDo");
 
     // A led left bower leads trump; failing to follow marks the position void in the led suit.
-    rec.ledSuit = TrumpViewOf(rec.table[1], rec.trump).card.suit;
-    if (k > 1 && TrumpViewOf(played, rec.trump).card.suit != rec.ledSuit) {
+    rec.ledSuit = codes::ViewUnderTrump(rec.table[1], rec.trump).card.suit;
+    if (k > 1 && codes::ViewUnderTrump(played, rec.trump).card.suit != rec.ledSuit) {
         const int led = SuitIndex(rec.ledSuit);
         if (led != 0)
             rec.voids[p][led] = true;
@@ -56,21 +58,23 @@ bool PlayCard(Table& t, Effects& out, int p, int i, bool send)
 
 bool IsLegalPlay(const GameRecord& rec, int p, int i)
 {
-    if (p < 1 || p > 3 || i < 1 || i > 6 || !IsRealCard(rec.hands[p].slots[i].card))
+    if (p < 1 || p > 3 || i < 1 || i > 6 || !codes::IsRealCardCode(rec.hands[p].slots[i].card))
         return false;
     if (rec.nextPlace == 1)
         return true;
-    Slots6 copy = rec.hands[p].slots;
-    TrumpView(copy, rec.trump);
-    const Byte led = TrumpViewOf(rec.table[1], rec.trump).card.suit;
-    return copy[i].card.suit == led || !HasSuit(6, copy, led);
+    Slots6 copy;
+    for (int j = 1; j <= 6; ++j)
+        copy[j] = codes::ViewUnderTrump(rec.hands[p].slots[j], rec.trump);
+    const Byte led = codes::ViewUnderTrump(rec.table[1], rec.trump).card.suit;
+    return copy[i].card.suit == led || !scan::HasSuit(6, copy, led);
 }
 
 int TrickWinner(Table& t, Effects& out)
 {
     GameRecord& rec = t.rec;
-    OneBased<Slot, 3> view = rec.table;
-    TrumpView(view, rec.trump);
+    OneBased<Slot, 3> view;
+    for (int k = 1; k <= 3; ++k)
+        view[k] = codes::ViewUnderTrump(rec.table[k], rec.trump);
     const Byte led = view[1].card.suit;
     const auto bestOf = [&](Byte suit) {
         int best = 0, bestValue = 0;

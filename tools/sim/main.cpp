@@ -1,1 +1,64 @@
-int main() { return 0; }
+// corvane-sim: plays whole games with computer players in all three seats and prints what happened.
+#include <cstdint>
+#include <ctime>
+#include <iostream>
+
+#include "SimOptions.h"
+#include "SimStats.h"
+#include "engine/Effects.h"
+#include "engine/Random.h"
+#include "engine/SelfPlay.h"
+
+using namespace corvane;
+
+namespace {
+
+// Far more deals than any game needs; only a fault in the engine gets there.
+constexpr int kMaxDealsPerGame = 10000;
+
+// Plays the games of the options into stats; false when a game did not come to an end.
+bool PlayGames(const sim::SimOptions& options, sim::SimStats& stats)
+{
+    NullEffects effects;
+    Rng rng(options.seed);
+    DecisionHash hash;
+    for (std::uint64_t g = 1; g <= options.games; ++g) {
+        Table t;
+        t.rec.gameNumber = static_cast<int>(g);
+        bool over = false;
+        for (int d = 0; d < kMaxDealsPerGame && !over; ++d) {
+            const DealOutcome o = PlayDealSelf(t, effects, rng, d > 0, &hash);
+            stats.Count(o);
+            over = o.gameOver;
+        }
+        if (!over) return false;
+        ++stats.games;
+    }
+    stats.signature = hash.Value();
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto options = sim::ParseOptions(argc, argv);
+    if (!options) {
+        std::cerr << sim::kUsage;
+        return 2;
+    }
+    sim::SimStats stats;
+    // Processor time, not wall time: the speed of the one core the games run on, whatever else
+    // the machine is doing.
+    const std::clock_t start = std::clock();
+    const bool finished = PlayGames(*options, stats);
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    if (!finished) {
+        std::cerr << "corvane-sim: game " << stats.games + 1 << " did not end\n";
+        return 1;
+    }
+    sim::PrintSummary(std::cout, stats);
+    const double rate = seconds > 0 ? static_cast<double>(stats.deals) / seconds : 0.0;
+    std::cout << "deals per second: " << static_cast<std::uint64_t>(rate) << '\n';
+    return 0;
+}

@@ -1,0 +1,58 @@
+// Self-play runs on plain values: a whole game record lives in place, so dealing, bidding and
+// playing deals must never reach the heap.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AllocationCounter.h"
+#include "engine/Effects.h"
+#include "engine/Random.h"
+#include "engine/SelfPlay.h"
+
+using namespace corvane;
+
+namespace {
+
+// Where the allocated pointers escape to, so that the allocations cannot be left out.
+void* volatile escape = nullptr;
+
+// Plays `deals` deals, starting a new game whenever one ends; returns the allocations made.
+std::uint64_t AllocationsOfDeals(int deals, std::uint64_t seed)
+{
+    NullEffects effects;
+    Rng rng(seed);
+    DecisionHash hash;
+    Table t;
+    bool nextDeal = false;
+    const std::uint64_t before = alloc::AllocationCount();
+    for (int d = 0; d < deals; ++d) {
+        const DealOutcome o = PlayDealSelf(t, effects, rng, nextDeal, &hash);
+        nextDeal = !o.gameOver;
+        if (o.gameOver) ++t.rec.gameNumber;
+    }
+    return alloc::AllocationCount() - before;
+}
+
+} // namespace
+
+// Without this the other test would pass even if the counting operator new were not linked in.
+TEST(Allocation, CounterSeesEveryFormOfNew)
+{
+    const std::uint64_t before = alloc::AllocationCount();
+    auto one = std::make_unique<int>(1);
+    auto many = std::make_unique<int[]>(8);
+    struct alignas(64) Wide {
+        char bytes[64];
+    };
+    auto wide = std::make_unique<Wide>();
+    escape = one.get();
+    escape = many.get();
+    escape = wide.get();
+    EXPECT_EQ(alloc::AllocationCount() - before, 3u);
+}
+
+TEST(Allocation, SelfPlayedDealsAllocateNothing)
+{
+    for (const std::uint64_t seed : {1u, 7u, 2024u})
+        EXPECT_EQ(AllocationsOfDeals(1000, seed), 0u) << "seed " << seed;
+}
