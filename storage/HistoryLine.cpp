@@ -7,6 +7,7 @@
 #include "FixedFields.h"
 #include "ProgramFiles.h"
 #include "RatingText.h"
+#include "TextLines.h"
 
 namespace corvane::storage {
 
@@ -45,9 +46,7 @@ std::string TypeMark(std::uint8_t kind)
 
 std::string GameLineText(const HisStr& r, const HistoryStamp& stamp)
 {
-    std::string name = LeftAligned(r.HName, 51);
-    std::replace_if(
-        name.begin(), name.end(), [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
+    const std::string name = OnOneLine(LeftAligned(r.HName, 51));
     const int games = r.HKon < 0 ? 0 : r.HKon % 1000;
     const int result = std::clamp(r.HRes, -999'999'999, 999'999'999);
     const double rating = std::isnan(r.HRei) ? 0 : std::clamp(r.HRei, kLowestRating, kHighestRating);

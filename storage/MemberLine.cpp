@@ -6,6 +6,7 @@
 #include "FixedFields.h"
 #include "LocalRating.h"
 #include "RatingText.h"
+#include "TextLines.h"
 
 namespace corvane::storage {
 
@@ -20,12 +21,9 @@ std::string MemberLineText(const Member& m)
         = std::isnan(m.rating) ? 0 : std::clamp(m.rating, -kHighestLocalRating, kHighestLocalRating);
     const int games = std::clamp(m.games, 0, 9'999'999);
     const int score = std::clamp(m.cycleScore, -99'999, 999'999);
-    std::string name = LeftAligned(m.name, 20);
-    // A line break inside a name would split the list's lines.
-    std::replace_if(
-        name.begin(), name.end(), [](char ch) { return ch == '\r' || ch == '\n'; }, ' ');
-    return name + SixDecimalText(rating) + RightAligned(std::to_string(games), 7) + " "
-        + RightAligned(std::to_string(score), 6) + StoredPassword(m.password);
+    return OnOneLine(LeftAligned(m.name, 20)) + SixDecimalText(rating)
+        + RightAligned(std::to_string(games), 7) + " " + RightAligned(std::to_string(score), 6)
+        + StoredPassword(m.password);
 }
 
 std::optional<Member> ParseMemberLine(std::string_view line)

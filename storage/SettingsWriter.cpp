@@ -11,13 +11,10 @@ namespace corvane::storage {
 
 namespace {
 
-// The text in code page 1251 on one line: a line break inside would shift every later line.
+// The text in code page 1251 on one line.
 std::string OneLine(std::string_view utf8)
 {
-    std::string text = Cp1251FromUtf8(utf8);
-    for (char& ch : text)
-        if (ch == '\r' || ch == '\n') ch = ' ';
-    return text;
+    return OnOneLine(Cp1251FromUtf8(utf8));
 }
 
 // The text, or `fallback` when it is shorter than the reading requires.

@@ -19,6 +19,13 @@ std::vector<std::string> SplitLines(std::string_view text)
     return lines;
 }
 
+std::string OnOneLine(std::string text)
+{
+    for (char& ch : text)
+        if (ch == '\r' || ch == '\n') ch = ' ';
+    return text;
+}
+
 std::string JoinLines(const std::vector<std::string>& lines)
 {
     std::string text;

@@ -13,6 +13,9 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 // last line only when it is not empty.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The text with every CR and LF made a blank: a line break inside a field would shift the lines after it.
+std::string OnOneLine(std::string text);
+
 // Each line followed by CR LF.
 std::string JoinLines(const std::vector<std::string>& lines);
 

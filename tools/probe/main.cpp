@@ -5,6 +5,7 @@
 
 #include "EngineCommands.h"
 #include "ProbeArgs.h"
+#include "StorageCommands.h"
 #include "TableCommands.h"
 #include "WordsCommands.h"
 
@@ -18,6 +19,7 @@ std::string Answer(TableSession& table, const std::vector<std::string_view>& wor
     try {
         if (auto answer = RunEngineCommand(words)) return *answer;
         if (auto answer = table.Run(words)) return *answer;
+        if (auto answer = RunStorageCommand(words)) return *answer;
         if (auto answer = RunWordsCommand(words)) return *answer;
         return "error: unknown command " + Quoted(words[0]);
     } catch (const ProbeError& e) {
