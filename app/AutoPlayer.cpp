@@ -23,8 +23,7 @@ PlayerEntry AutoPrompts::Welcome(
 
 bool StepLocalPlayer(TableScreen& table)
 {
-    if (table.presenter().Busy() || !table.flow().gameRunning())
-        return false;
+    if (table.presenter().Busy() || !table.flow().gameRunning()) return false;
     if (table.mainButton().isEnabled()) {
         table.mainButton().click();
         return true;
@@ -34,12 +33,10 @@ bool StepLocalPlayer(TableScreen& table)
         return true;
     }
     const GameRecord& rec = table.flow().table().rec;
-    if (rec.dealPhase != 2 || (rec.state != State::Play3 && rec.state != State::HumanPutOut))
-        return false;
+    if (rec.dealPhase != 2 || (rec.state != State::Play3 && rec.state != State::HumanPutOut)) return false;
     table.presenter().Submit([](TableFlow& f) {
         for (int i = 1; i <= 6; ++i)
-            if (f.ClickCard(i).ok())
-                return Outcome::Done();
+            if (f.ClickCard(i).ok()) return Outcome::Done();
         return Outcome::Refused("no card could be played");
     });
     return true;

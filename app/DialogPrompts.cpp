@@ -31,8 +31,8 @@ void DialogPrompts::Information(const QString& text)
 
 bool DialogPrompts::AskYesNo(const QString& text)
 {
-    return QMessageBox::question(parent_(), ToQString(words::Title(language_())), text, QMessageBox::Yes | QMessageBox::No,
-               QMessageBox::No)
+    return QMessageBox::question(parent_(), ToQString(words::Title(language_())), text,
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
 }
 
@@ -41,20 +41,27 @@ void DialogPrompts::Attention(const QString& line1, const QString& line2, const 
     ShowAttention(parent_(), line1, line2, line3, language_());
 }
 
-PlayerEntry DialogPrompts::Welcome(
-    int slot, const std::optional<storage::Member>& member, const QString& lastName, const std::optional<QString>& renameFrom)
+PlayerEntry DialogPrompts::Welcome(int slot, const std::optional<storage::Member>& member,
+    const QString& lastName, const std::optional<QString>& renameFrom)
 {
-    const windows::WelcomeResult r = windows::TFormPassword::Open(parent_(), slot, member, lastName, language_(), renameFrom);
-    return PlayerEntry { r.start, r.name20, r.password5, r.storedPassword, r.games, r.total, r.lastName };
+    const windows::WelcomeResult r
+        = windows::TFormPassword::Open(parent_(), slot, member, lastName, language_(), renameFrom);
+    return PlayerEntry {r.start, r.name20, r.password5, r.storedPassword, r.games, r.total, r.lastName};
 }
 
-Byte DialogPrompts::Trump(Byte upCardSuit) { return windows::TFormMastDeb::Ask(parent_(), upCardSuit, language_()); }
+Byte DialogPrompts::Trump(Byte upCardSuit)
+{
+    return windows::TFormMastDeb::Ask(parent_(), upCardSuit, language_());
+}
 
 void DialogPrompts::GeneralCount(const QString& playerName, const storage::TCount& count)
 {
     windows::TFormCount::Show(parent_(), playerName, count, language_(), serif_());
 }
 
-void DialogPrompts::NotYet() { windows::ShowNotYet(parent_(), language_()); }
+void DialogPrompts::NotYet()
+{
+    windows::ShowNotYet(parent_(), language_());
+}
 
 } // namespace corvane

@@ -12,7 +12,8 @@ namespace corvane {
 class DialogPrompts final : public Prompts {
 public:
     // language: read at every call, so a change shows at once.
-    DialogPrompts(std::function<QWidget*()> parent, std::function<int()> language, std::function<QFont()> serif);
+    DialogPrompts(
+        std::function<QWidget*()> parent, std::function<int()> language, std::function<QFont()> serif);
 
     void Error(const QString& text) override;
     void Information(const QString& text) override;

@@ -7,11 +7,15 @@ namespace corvane {
 
 void InstallFontSubstitutes()
 {
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), { QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans") });
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), { QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
+    QFont::insertSubstitutions(
+        QStringLiteral("Comic Sans MS"), {QStringLiteral("Comic Neue"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+        {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitutions(QStringLiteral("FixedSys"),
-        { QStringLiteral("Terminus"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono") });
-    QFont::insertSubstitutions(QStringLiteral("Arial"), { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") });
+        {QStringLiteral("Terminus (TTF)"), QStringLiteral("Terminus"), QStringLiteral("Liberation Mono"),
+            QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 } // namespace corvane

@@ -18,7 +18,8 @@ int main(int argc, char** argv)
     corvane::DialogPrompts prompts([&] { return static_cast<QWidget*>(window); },
         [&] { return window ? window->settings().language : 0; },
         [&] {
-            QFont f(window ? QString::fromStdString(window->settings().fontSerif) : QStringLiteral("Comic Sans MS"));
+            QFont f(window ? QString::fromStdString(window->settings().fontSerif)
+                           : QStringLiteral("Comic Sans MS"));
             return f;
         });
     corvane::TForm1::Options options;
@@ -27,7 +28,6 @@ int main(int argc, char** argv)
     corvane::TForm1 form(options, prompts);
     window = &form;
     form.show();
-    if (!form.StartUp())
-        return 1;
+    if (!form.StartUp()) return 1;
     return app.exec();
 }

@@ -8,44 +8,41 @@ namespace corvane {
 
 namespace {
 
-    void ShowPlay(Effects& out, int e)
-    {
-        fx::BidBar(out, e, BarText::ToPlay, BarColour::Blue);
-        fx::Sound(out, "WDing_1");
-        fx::Simple(out, EffectKind::MarkMaker, e);
-    }
+void ShowPlay(Effects& out, int e)
+{
+    fx::BidBar(out, e, BarText::ToPlay, BarColour::Blue);
+    fx::Sound(out, "WDing_1");
+    fx::Simple(out, EffectKind::MarkMaker, e);
+}
 
-    void AwaitStartOfPlay(Table& t, Effects& out)
-    {
-        t.rec.state = State::BeforePlay;
-        fx::MainButton(out, Caption::ToBeginOfRound, ConfirmsHere(t.setup));
-        fx::SecondButton(out, Caption::Pass, false);
-    }
+void AwaitStartOfPlay(Table& t, Effects& out)
+{
+    t.rec.state = State::BeforePlay;
+    fx::MainButton(out, Caption::ToBeginOfRound, ConfirmsHere(t.setup));
+    fx::SecondButton(out, Caption::Pass, false);
+}
 
-    // Buttons for a bidding turn: the local player's first-round prompt, or nothing to press.
-    void ShowTurn(Table& t, Effects& out)
-    {
-        const Byte s = t.rec.state;
-        if (s == State::FirstRound3) {
-            fx::MainButton(out, Caption::ToPlay, true);
-            fx::SecondButton(out, Caption::Pass, true);
-            return;
-        }
-        fx::MainButton(out, Caption::Keep, false);
-        fx::SecondButton(out, Caption::Keep, false);
-        if (s == State::SecondRound3)
-            fx::Simple(out, EffectKind::TrumpChoice);
+// Buttons for a bidding turn: the local player's first-round prompt, or nothing to press.
+void ShowTurn(Table& t, Effects& out)
+{
+    const Byte s = t.rec.state;
+    if (s == State::FirstRound3) {
+        fx::MainButton(out, Caption::ToPlay, true);
+        fx::SecondButton(out, Caption::Pass, true);
+        return;
     }
+    fx::MainButton(out, Caption::Keep, false);
+    fx::SecondButton(out, Caption::Keep, false);
+    if (s == State::SecondRound3) fx::Simple(out, EffectKind::TrumpChoice);
+}
 
 } // namespace
 
 void FirstRoundDecision(Table& t, Effects& out, int e, bool play, bool send)
 {
     GameRecord& rec = t.rec;
-    if (e < 1 || e > 3)
-        return;
-    if (send)
-        fx::Announce(out, play ? Message::Play : Message::Pass);
+    if (e < 1 || e > 3) return;
+    if (send) fx::Announce(out, play ? Message::Play : Message::Pass);
     if (play) {
         rec.maker = e;
         ShowPlay(out, e);
@@ -65,12 +62,9 @@ bool SecondRoundDecision(Table& t, Effects& out, int e, Byte suit, bool send)
 {
     GameRecord& rec = t.rec;
     const bool pass = suit == Suit::None;
-    if (e < 1 || e > 3)
-        return false;
-    if (!pass && (!IsSuit(suit) || suit == rec.deck[24].card.suit))
-        return false;
-    if (send)
-        fx::Announce(out, pass ? Message::PassSecond : Message::Name, suit);
+    if (e < 1 || e > 3) return false;
+    if (!pass && (!IsSuit(suit) || suit == rec.deck[24].card.suit)) return false;
+    if (send) fx::Announce(out, pass ? Message::PassSecond : Message::Name, suit);
     if (!pass) {
         rec.trump = suit;
         rec.maker = e;
@@ -98,8 +92,7 @@ bool SecondRoundDecision(Table& t, Effects& out, int e, Byte suit, bool send)
 void TakeUpCard(Table& t, Effects& out, bool send)
 {
     GameRecord& rec = t.rec;
-    if (send)
-        fx::Announce(out, Message::Take);
+    if (send) fx::Announce(out, Message::Take);
     fx::MainButton(out, Caption::Keep, false);
     fx::SecondButton(out, Caption::Keep, false);
 
@@ -122,17 +115,14 @@ void TakeUpCard(Table& t, Effects& out, bool send)
         PutOut(t, out, d, ChoosePutOut(hand.slots, rec.trump), false);
     else if (d == 3)
         rec.state = State::HumanPutOut;
-    if (IsLan(t.setup.mode))
-        fx::Pause(out, 1500);
+    if (IsLan(t.setup.mode)) fx::Pause(out, 1500);
 }
 
 bool PutOut(Table& t, Effects& out, int p, int i, bool send)
 {
     GameRecord& rec = t.rec;
-    if (p < 1 || p > 3 || i < 1 || i > 6 || !IsRealCard(rec.hands[p].slots[i].card))
-        return false;
-    if (send)
-        fx::Announce(out, Message::PutOut, i);
+    if (p < 1 || p > 3 || i < 1 || i > 6 || !IsRealCard(rec.hands[p].slots[i].card)) return false;
+    if (send) fx::Announce(out, Message::PutOut, i);
     Hand& hand = rec.hands[p];
     const Card card = hand.slots[i].card;
     hand.slots[i] = kEmptySlot;

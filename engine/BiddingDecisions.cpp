@@ -8,126 +8,144 @@ namespace corvane {
 
 namespace {
 
-    long double TrumpWeight(Byte rank)
-    {
-        switch (rank) {
-        case Rank::Jack: return 1.0L; // only the right bower is a jack of T in the copy
-        case Rank::LeftBower: return 0.95L;
-        case Rank::Ace: return 0.9L;
-        case Rank::King: return 0.85L;
-        case Rank::Queen: return 0.8L;
-        case Rank::Ten: return 0.75L;
-        case Rank::Nine: return 0.7L;
-        default: return 0.0L;
-        }
+long double TrumpWeight(Byte rank)
+{
+    switch (rank) {
+    case Rank::Jack:
+        return 1.0L; // only the right bower is a jack of T in the copy
+    case Rank::LeftBower:
+        return 0.95L;
+    case Rank::Ace:
+        return 0.9L;
+    case Rank::King:
+        return 0.85L;
+    case Rank::Queen:
+        return 0.8L;
+    case Rank::Ten:
+        return 0.75L;
+    case Rank::Nine:
+        return 0.7L;
+    default:
+        return 0.0L;
     }
+}
 
-    long double SideWeight(Byte rank)
-    {
-        switch (rank) {
-        case Rank::Ace: return 0.65L;
-        case Rank::King: return 0.5L;
-        case Rank::Queen: return 0.3L;
-        case Rank::Jack: return 0.04L;
-        case Rank::Ten: return 0.02L;
-        case Rank::Nine: return 0.0L;
-        default: return 0.0L;
-        }
+long double SideWeight(Byte rank)
+{
+    switch (rank) {
+    case Rank::Ace:
+        return 0.65L;
+    case Rank::King:
+        return 0.5L;
+    case Rank::Queen:
+        return 0.3L;
+    case Rank::Jack:
+        return 0.04L;
+    case Rank::Ten:
+        return 0.02L;
+    case Rank::Nine:
+        return 0.0L;
+    default:
+        return 0.0L;
     }
+}
 
-    // What the dealer gains from the up-card, held against a bidder who is not the dealer.
-    long double UpCardWorth(Byte rank)
-    {
-        switch (rank) {
-        case Rank::Jack: return 1.0L;
-        case Rank::Ace: return 0.9L;
-        case Rank::King: return 0.8L;
-        case Rank::Queen: return 0.7L;
-        case Rank::Ten: return 0.6L;
-        case Rank::Nine: return 0.5L;
-        default: return 0.0L;
-        }
+// What the dealer gains from the up-card, held against a bidder who is not the dealer.
+long double UpCardWorth(Byte rank)
+{
+    switch (rank) {
+    case Rank::Jack:
+        return 1.0L;
+    case Rank::Ace:
+        return 0.9L;
+    case Rank::King:
+        return 0.8L;
+    case Rank::Queen:
+        return 0.7L;
+    case Rank::Ten:
+        return 0.6L;
+    case Rank::Nine:
+        return 0.5L;
+    default:
+        return 0.0L;
     }
+}
 
-    void RewriteLeftBower(Slots6& copy, Byte trump)
-    {
-        const Card left { Rank::Jack, Partner(trump) };
-        for (Slot& s : copy)
-            if (s.card == left)
-                s.card = Card { Rank::LeftBower, trump };
-    }
+void RewriteLeftBower(Slots6& copy, Byte trump)
+{
+    const Card left {Rank::Jack, Partner(trump)};
+    for (Slot& s : copy)
+        if (s.card == left) s.card = Card {Rank::LeftBower, trump};
+}
 
-    // The weighted count step by step, for a trump byte that is not one of the four suits.
-    double SuitStrengthOfAnyByte(const Slots6& slots, Byte trump)
-    {
-        Slots6 copy = slots;
-        RewriteLeftBower(copy, trump);
-        double strength = 0.0;
-        for (const Slot& s : copy)
-            if (s.card.suit == trump)
-                strength = AddExtended(strength, TrumpWeight(s.card.rank));
-        const int n = CountSuit(6, copy, trump);
-        if (n == 3)
-            strength = AddExtended(strength, 0.1L);
-        else if (n == 4)
-            strength = AddExtended(strength, 1.0L);
-        for (const Slot& s : copy)
-            if (s.card.suit != trump && IsSuit(s.card.suit))
-                strength = AddExtended(strength, SideWeight(s.card.rank));
-        return strength;
-    }
+// The weighted count step by step, for a trump byte that is not one of the four suits.
+double SuitStrengthOfAnyByte(const Slots6& slots, Byte trump)
+{
+    Slots6 copy = slots;
+    RewriteLeftBower(copy, trump);
+    double strength = 0.0;
+    for (const Slot& s : copy)
+        if (s.card.suit == trump) strength = AddExtended(strength, TrumpWeight(s.card.rank));
+    const int n = CountSuit(6, copy, trump);
+    if (n == 3)
+        strength = AddExtended(strength, 0.1L);
+    else if (n == 4)
+        strength = AddExtended(strength, 1.0L);
+    for (const Slot& s : copy)
+        if (s.card.suit != trump && IsSuit(s.card.suit))
+            strength = AddExtended(strength, SideWeight(s.card.rank));
+    return strength;
+}
 
-    struct FourSuits {
-        OneBased<double, 4> strength; // by suit index
-        OneBased<int, 4> count; // cards of the suit, the left bower counted as trump
-    };
+struct FourSuits {
+    OneBased<double, 4> strength; // by suit index
+    OneBased<int, 4> count; // cards of the suit, the left bower counted as trump
+};
 
-    // Strengths of the four suits, summed side by side.
-    FourSuits FourStrengths(const Slots6& copy)
-    {
-        const std::array<Byte, 6> ids = strength::CardIdsOf(copy);
-        std::array<strength::Row, 4> rows;
-        FourSuits four;
-        // Loops over suits and slots are unrolled at any optimisation level, as -O2 leaves them rolled.
+// Strengths of the four suits, summed side by side.
+FourSuits FourStrengths(const Slots6& copy)
+{
+    const std::array<Byte, 6> ids = strength::CardIdsOf(copy);
+    std::array<strength::Row, 4> rows;
+    FourSuits four;
+    // Loops over suits and slots are unrolled at any optimisation level, as -O2 leaves them rolled.
 #pragma GCC unroll 6
-        for (int q = 1; q <= 4; ++q) {
-            const strength::RowAndCount r = strength::RowOf(ids, q);
-            rows[q - 1] = r.row;
-            four.count[q] = r.trumps;
-        }
-        four.strength.items = strength::SumRows(rows);
-        return four;
+    for (int q = 1; q <= 4; ++q) {
+        const strength::RowAndCount r = strength::RowOf(ids, q);
+        rows[q - 1] = r.row;
+        four.count[q] = r.trumps;
     }
+    four.strength.items = strength::SumRows(rows);
+    return four;
+}
 
-    // Strengths of the suits other than suit index `skipped` (0 skips none), by suit index;
-    // the skipped suit's place stays 0.
-    OneBased<double, 4> StrengthsBesides(const Slots6& copy, int skipped)
-    {
-        if (skipped == 0)
-            return FourStrengths(copy).strength;
-        const std::array<Byte, 6> ids = strength::CardIdsOf(copy);
-        std::array<strength::Row, 3> rows;
-        std::array<int, 3> suits;
-        for (int q = 1, k = 0; q <= 4; ++q)
-            if (q != skipped) {
-                suits[k] = q;
-                rows[k++] = strength::RowOf(ids, q).row;
-            }
-        const std::array<double, 3> sums = strength::SumRows(rows);
-        OneBased<double, 4> strength {};
-        for (int k = 0; k < 3; ++k)
-            strength[suits[k]] = sums[k];
-        return strength;
-    }
+// Strengths of the suits other than suit index `skipped` (0 skips none), by suit index;
+// the skipped suit's place stays 0.
+OneBased<double, 4> StrengthsBesides(const Slots6& copy, int skipped)
+{
+    if (skipped == 0) return FourStrengths(copy).strength;
+    const std::array<Byte, 6> ids = strength::CardIdsOf(copy);
+    std::array<strength::Row, 3> rows;
+    std::array<int, 3> suits;
+    for (int q = 1, k = 0; q <= 4; ++q)
+        if (q != skipped) {
+            suits[k] = q;
+            rows[k++] = strength::RowOf(ids, q).row;
+        }
+    const std::array<double, 3> sums = strength::SumRows(rows);
+    OneBased<double, 4> strength {};
+    for (int k = 0; k < 3; ++k)
+        strength[suits[k]] = sums[k];
+    return strength;
+}
 
 } // namespace
 
 double SuitStrength(const Slots6& slots, Byte trump)
 {
     const int t = codes::SuitIndexOf(trump);
-    if (t == 0)
-        return SuitStrengthOfAnyByte(slots, trump);
-    const std::array<strength::Row, 1> row { strength::RowOf(strength::CardIdsOf(slots), t).row };
+    if (t == 0) return SuitStrengthOfAnyByte(slots, trump);
+    const std::array<strength::Row, 1> row {strength::RowOf(strength::CardIdsOf(slots), t).row};
     return strength::SumRows(row)[0];
 }
 
@@ -172,22 +190,20 @@ bool FirstRoundBid(const GameRecord& rec, int e)
 {
     const Slot up = rec.deck[24];
     const Byte trump = up.card.suit;
-    if (!IsSuit(trump) || e < 1 || e > 3)
-        return false;
+    if (!IsSuit(trump) || e < 1 || e > 3) return false;
     const int m = BiddingPlace(rec.firstBidder, e);
     Slots6 copy = rec.hands[e].slots;
     if (m == 3) {
         // The dealer judges the hand he would hold: the up-card in, his put-out gone.
         copy[6] = up;
-        copy[ChoosePutOut(copy, trump)] = Slot { kSetAside, 0 };
+        copy[ChoosePutOut(copy, trump)] = Slot {kSetAside, 0};
     }
     const int t = SuitIndex(trump);
     // Only the first bidder weighs the other suits; later bidders need the up-card's suit alone.
     if (m != 1) {
         const strength::RowAndCount r = strength::RowOf(strength::CardIdsOf(copy), t);
-        double strengthT = strength::SumRows(std::array<strength::Row, 1> { r.row })[0];
-        if (m != 3)
-            strengthT = SubtractExtended(strengthT, UpCardWorth(up.card.rank));
+        double strengthT = strength::SumRows(std::array<strength::Row, 1> {r.row})[0];
+        if (m != 3) strengthT = SubtractExtended(strengthT, UpCardWorth(up.card.rank));
         return strengthT >= 3.0 && r.trumps >= 2;
     }
     const FourSuits four = FourStrengths(copy);
@@ -196,23 +212,20 @@ bool FirstRoundBid(const GameRecord& rec, int e)
     const int n = four.count[t];
     double best = 0.0;
     for (int q = 1; q <= 4; ++q)
-        if (strength[q] >= best)
-            best = strength[q];
+        if (strength[q] >= best) best = strength[q];
     return strength[t] >= 3.0 && n >= 2 && strength[t] >= best;
 }
 
 Byte SecondRoundBid(const GameRecord& rec, int e)
 {
-    if (e < 1 || e > 3)
-        return Suit::None;
+    if (e < 1 || e > 3) return Suit::None;
     const Byte upSuit = rec.deck[24].card.suit;
     const Slots6& copy = rec.hands[e].slots;
     const OneBased<double, 4> strength = StrengthsBesides(copy, codes::SuitIndexOf(upSuit));
     double best = 0.0;
     int bestSuit = 0;
     for (int q = 1; q <= 4; ++q) {
-        if (kSuitByIndex[q] == upSuit)
-            continue;
+        if (kSuitByIndex[q] == upSuit) continue;
         if (strength[q] >= best) {
             best = strength[q];
             bestSuit = q;

@@ -12,7 +12,10 @@ double SuitStrength(const Slots6& slots, Byte trump);
 int ChoosePutOut(const Slots6& slots, Byte trump);
 
 // Bidding place 1..3 of position e when f bids first: the dealer bids last.
-constexpr int BiddingPlace(int f, int e) { return ((e - f) % 3 + 3) % 3 + 1; }
+constexpr int BiddingPlace(int f, int e)
+{
+    return ((e - f) % 3 + 3) % 3 + 1;
+}
 
 // First round: true to play the up-card's suit.
 bool FirstRoundBid(const GameRecord& rec, int e);

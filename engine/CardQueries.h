@@ -20,8 +20,7 @@ int IndexOfLowestOutsideSuit(const Slots6& hand, Byte suit);
 // A working copy's card under trump T: the left bower becomes "S"+T (7), the right bower gets 8.
 Slot TrumpViewOf(Slot s, Byte trump);
 // Rewrites the first n slots of a working copy into trump view.
-template <int N>
-void TrumpView(OneBased<Slot, N>& copy, Byte trump)
+template <int N> void TrumpView(OneBased<Slot, N>& copy, Byte trump)
 {
     for (Slot& s : copy)
         s = TrumpViewOf(s, trump);

@@ -58,11 +58,14 @@ int FirstBidderOffline(int gameNumber, int dealCounter)
     return r == 0 ? 3 : r;
 }
 
-int FirstBidderSeat(int dealCounter) { return (dealCounter % 3 + 3) % 3 + 1; }
+int FirstBidderSeat(int dealCounter)
+{
+    return (dealCounter % 3 + 3) % 3 + 1;
+}
 
 namespace {
 
-    void DealWith(Table& t, Effects& out, bool nextDeal, const Deck* dealt);
+void DealWith(Table& t, Effects& out, bool nextDeal, const Deck* dealt);
 
 }
 
@@ -76,7 +79,10 @@ void Deal(Table& t, Effects& out, bool nextDeal, Rng* rng)
     DealWith(t, out, nextDeal, &deck);
 }
 
-void Deal(Table& t, Effects& out, bool nextDeal, const Deck& deck) { DealWith(t, out, nextDeal, &deck); }
+void Deal(Table& t, Effects& out, bool nextDeal, const Deck& deck)
+{
+    DealWith(t, out, nextDeal, &deck);
+}
 
 namespace {
 
@@ -97,8 +103,7 @@ void DealWith(Table& t, Effects& out, bool nextDeal, const Deck* dealt)
     if (dealt) {
         rec.deck = *dealt;
         FillHandsFromDeck(rec);
-        if (IsNetworked(t.setup.mode))
-            fx::Announce(out, Message::DealDeck);
+        if (IsNetworked(t.setup.mode)) fx::Announce(out, Message::DealDeck);
     }
 
     rec.table.fill(kEmptySlot);

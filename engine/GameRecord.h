@@ -11,28 +11,34 @@ using Deck = OneBased<Slot, 24>;
 
 // Game-flow states held in the record's state byte.
 namespace State {
-    inline constexpr Byte Dealt = 0; // never stored: the deal sets the first bidder's turn
-    inline constexpr Byte FirstRound1 = 1;
-    inline constexpr Byte FirstRound2 = 2;
-    inline constexpr Byte FirstRound3 = 3;
-    inline constexpr Byte SecondRound1 = 11;
-    inline constexpr Byte SecondRound2 = 12;
-    inline constexpr Byte SecondRound3 = 13;
-    inline constexpr Byte Take = 15; // trump made, waiting for the take confirmation
-    inline constexpr Byte HumanPutOut = 16; // the local dealer must put out a card
-    inline constexpr Byte BeforePlay = 17; // trump fixed, waiting for the start of play
-    inline constexpr Byte Play1 = 21;
-    inline constexpr Byte Play2 = 22;
-    inline constexpr Byte Play3 = 23;
-    inline constexpr Byte TrickDone = 25;
-    inline constexpr Byte DealOver = 30;
-    inline constexpr Byte GameOver = 31;
+inline constexpr Byte Dealt = 0; // never stored: the deal sets the first bidder's turn
+inline constexpr Byte FirstRound1 = 1;
+inline constexpr Byte FirstRound2 = 2;
+inline constexpr Byte FirstRound3 = 3;
+inline constexpr Byte SecondRound1 = 11;
+inline constexpr Byte SecondRound2 = 12;
+inline constexpr Byte SecondRound3 = 13;
+inline constexpr Byte Take = 15; // trump made, waiting for the take confirmation
+inline constexpr Byte HumanPutOut = 16; // the local dealer must put out a card
+inline constexpr Byte BeforePlay = 17; // trump fixed, waiting for the start of play
+inline constexpr Byte Play1 = 21;
+inline constexpr Byte Play2 = 22;
+inline constexpr Byte Play3 = 23;
+inline constexpr Byte TrickDone = 25;
+inline constexpr Byte DealOver = 30;
+inline constexpr Byte GameOver = 31;
 } // namespace State
 
 inline constexpr int kTargetScore = 7;
 
-constexpr int Next(int p) { return p == 3 ? 1 : p + 1; }
-constexpr int Previous(int p) { return p == 1 ? 3 : p - 1; }
+constexpr int Next(int p)
+{
+    return p == 3 ? 1 : p + 1;
+}
+constexpr int Previous(int p)
+{
+    return p == 1 ? 3 : p - 1;
+}
 
 // The position at which a network seat sits, seen from the local seat (local is 3).
 constexpr int SeatToPosition(int seat, int localSeat)

@@ -6,8 +6,7 @@
 
 namespace corvane {
 
-template <class T, int N>
-struct OneBased {
+template <class T, int N> struct OneBased {
     std::array<T, N> items {};
 
     static constexpr int size() { return N; }

@@ -39,8 +39,7 @@ public:
         const std::uint32_t threshold = (0u - n) % n;
         for (;;) {
             const std::uint64_t m = static_cast<std::uint64_t>(static_cast<std::uint32_t>(Next() >> 32)) * n;
-            if (static_cast<std::uint32_t>(m) >= threshold)
-                return static_cast<int>(m >> 32) + 1;
+            if (static_cast<std::uint32_t>(m) >= threshold) return static_cast<int>(m >> 32) + 1;
         }
     }
 

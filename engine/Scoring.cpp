@@ -51,8 +51,7 @@ void ScoreDeal(Table& t, Effects& out)
     rec.state = State::DealOver;
     rec.localResult = GameResult(rec.scores, 3);
     for (int p = 1; p <= 3; ++p)
-        if (rec.scores[p] >= rec.targetScore)
-            rec.state = State::GameOver;
+        if (rec.scores[p] >= rec.targetScore) rec.state = State::GameOver;
 
     if (rec.state == State::DealOver) {
         fx::MainButton(out, Caption::NextRound, ConfirmsHere(t.setup));
@@ -80,8 +79,7 @@ void SumUpGame(Table& t, Effects& out)
     rec.gameOver = true;
     fx::MainButton(out, Caption::Keep, false);
     fx::SecondButton(out, Caption::ExitToMenu, true);
-    if (t.setup.mode == TableMode::Online && t.setup.seat == 1)
-        fx::Announce(out, Message::Results);
+    if (t.setup.mode == TableMode::Online && t.setup.seat == 1) fx::Announce(out, Message::Results);
 }
 
 } // namespace corvane

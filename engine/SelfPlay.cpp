@@ -11,13 +11,12 @@ namespace corvane {
 
 namespace {
 
-    enum DecisionKind { FirstBid = 1, SecondBid, PutOutCard, PlayedCard };
+enum DecisionKind { FirstBid = 1, SecondBid, PutOutCard, PlayedCard };
 
-    void Note(DecisionHash* hash, int kind, int value)
-    {
-        if (hash)
-            hash->Add(kind, value);
-    }
+void Note(DecisionHash* hash, int kind, int value)
+{
+    if (hash) hash->Add(kind, value);
+}
 
 } // namespace
 

@@ -24,11 +24,17 @@ struct TableSetup {
 
 constexpr bool IsLan(TableMode m)
 {
-    return m == TableMode::LanHostWithComputer || m == TableMode::LanHost || m == TableMode::LanClientWithComputer
-        || m == TableMode::LanClient;
+    return m == TableMode::LanHostWithComputer || m == TableMode::LanHost
+        || m == TableMode::LanClientWithComputer || m == TableMode::LanClient;
 }
-constexpr bool IsNetworked(TableMode m) { return m != TableMode::Offline; }
-constexpr bool IsLanHost(TableMode m) { return m == TableMode::LanHostWithComputer || m == TableMode::LanHost; }
+constexpr bool IsNetworked(TableMode m)
+{
+    return m != TableMode::Offline;
+}
+constexpr bool IsLanHost(TableMode m)
+{
+    return m == TableMode::LanHostWithComputer || m == TableMode::LanHost;
+}
 
 // The take, start, collection and next-deal confirmations.
 constexpr bool ConfirmsHere(const TableSetup& s)
@@ -46,9 +52,12 @@ constexpr bool SumsUpHere(const TableSetup& s)
 constexpr bool DecidesHere(const TableSetup& s, int p)
 {
     switch (s.mode) {
-    case TableMode::Offline: return p == 1 || p == 2;
-    case TableMode::LanHostWithComputer: return p == 2;
-    default: return false;
+    case TableMode::Offline:
+        return p == 1 || p == 2;
+    case TableMode::LanHostWithComputer:
+        return p == 2;
+    default:
+        return false;
     }
 }
 

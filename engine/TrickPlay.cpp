@@ -10,8 +10,7 @@ namespace corvane {
 void StartPlay(Table& t, Effects& out, bool send)
 {
     GameRecord& rec = t.rec;
-    if (send)
-        fx::Announce(out, Message::BeginPlay);
+    if (send) fx::Announce(out, Message::BeginPlay);
     rec.state = static_cast<Byte>(20 + rec.firstBidder);
     fx::MainButton(out, Caption::Ok, false);
     fx::SecondButton(out, Caption::ExitToMenu, false);
@@ -26,8 +25,7 @@ bool PlayCard(Table& t, Effects& out, int p, int i, bool send)
     if (p < 1 || p > 3 || i < 1 || i > 6 || k < 1 || k > 3
         || !codes::IsRealCardCode(rec.hands[p].slots[i].card))
         return false;
-    if (send)
-        fx::Announce(out, Message::PlayCard, i);
+    if (send) fx::Announce(out, Message::PlayCard, i);
 
     Hand& hand = rec.hands[p];
     const Slot played = hand.slots[i];
@@ -43,8 +41,7 @@ bool PlayCard(Table& t, Effects& out, int p, int i, bool send)
     rec.ledSuit = codes::ViewUnderTrump(rec.table[1], rec.trump).card.suit;
     if (k > 1 && codes::ViewUnderTrump(played, rec.trump).card.suit != rec.ledSuit) {
         const int led = SuitIndex(rec.ledSuit);
-        if (led != 0)
-            rec.voids[p][led] = true;
+        if (led != 0) rec.voids[p][led] = true;
     }
     rec.nextPlace = k + 1;
     rec.state = static_cast<Byte>(20 + Next(p));
@@ -58,10 +55,8 @@ bool PlayCard(Table& t, Effects& out, int p, int i, bool send)
 
 bool IsLegalPlay(const GameRecord& rec, int p, int i)
 {
-    if (p < 1 || p > 3 || i < 1 || i > 6 || !codes::IsRealCardCode(rec.hands[p].slots[i].card))
-        return false;
-    if (rec.nextPlace == 1)
-        return true;
+    if (p < 1 || p > 3 || i < 1 || i > 6 || !codes::IsRealCardCode(rec.hands[p].slots[i].card)) return false;
+    if (rec.nextPlace == 1) return true;
     Slots6 copy;
     for (int j = 1; j <= 6; ++j)
         copy[j] = codes::ViewUnderTrump(rec.hands[p].slots[j], rec.trump);
@@ -79,17 +74,16 @@ int TrickWinner(Table& t, Effects& out)
     const auto bestOf = [&](Byte suit) {
         int best = 0, bestValue = 0;
         for (int k = 1; k <= 3; ++k)
-            if (view[k].card.suit == suit && view[k].value >= 1 && view[k].value <= 8 && view[k].value > bestValue) {
+            if (view[k].card.suit == suit && view[k].value >= 1 && view[k].value <= 8
+                && view[k].value > bestValue) {
                 best = k;
                 bestValue = view[k].value;
             }
         return best;
     };
     int place = bestOf(rec.trump);
-    if (place == 0)
-        place = bestOf(led);
-    if (place == 0)
-        place = 1;
+    if (place == 0) place = bestOf(led);
+    if (place == 0) place = 1;
     const int winner = PositionOfPlace(rec.leader, place);
     rec.leader = winner;
     ++rec.tricksWon[winner];
@@ -102,10 +96,8 @@ int TrickWinner(Table& t, Effects& out)
 bool CollectTrick(Table& t, Effects& out, bool send)
 {
     GameRecord& rec = t.rec;
-    if (rec.nextPlace != 4)
-        return false;
-    if (send)
-        fx::Announce(out, Message::Collect);
+    if (rec.nextPlace != 4) return false;
+    if (send) fx::Announce(out, Message::Collect);
     fx::Simple(out, EffectKind::FlyTrick, rec.leader);
     fx::Pause(out, 200, true);
     for (int p = 1; p <= 3; ++p)
@@ -117,8 +109,7 @@ bool CollectTrick(Table& t, Effects& out, bool send)
     ++rec.trickNumber;
     fx::Simple(out, EffectKind::ClearTable);
     fx::MainButton(out, Caption::Keep, false);
-    if (rec.hands[1].count == 0 && rec.hands[2].count == 0 && rec.hands[3].count == 0)
-        ScoreDeal(t, out);
+    if (rec.hands[1].count == 0 && rec.hands[2].count == 0 && rec.hands[3].count == 0) ScoreDeal(t, out);
     return true;
 }
 

@@ -11,17 +11,29 @@ namespace corvane {
 
 namespace {
 
-    bool ClientMode(TableMode m)
-    {
-        return m == TableMode::LanClient || m == TableMode::LanClientWithComputer || m == TableMode::Online;
-    }
+bool ClientMode(TableMode m)
+{
+    return m == TableMode::LanClient || m == TableMode::LanClientWithComputer || m == TableMode::Online;
+}
 
-    // The game timer runs where a computer player is decided.
-    bool TimerRunsFor(TableMode m) { return m == TableMode::Offline || m == TableMode::LanHostWithComputer; }
+// The game timer runs where a computer player is decided.
+bool TimerRunsFor(TableMode m)
+{
+    return m == TableMode::Offline || m == TableMode::LanHostWithComputer;
+}
 
-    int FirstRoundTurn(Byte s) { return s >= State::FirstRound1 && s <= State::FirstRound3 ? s : 0; }
-    int SecondRoundTurn(Byte s) { return s >= State::SecondRound1 && s <= State::SecondRound3 ? s - 10 : 0; }
-    int PlayTurn(Byte s) { return s >= State::Play1 && s <= State::Play3 ? s - 20 : 0; }
+int FirstRoundTurn(Byte s)
+{
+    return s >= State::FirstRound1 && s <= State::FirstRound3 ? s : 0;
+}
+int SecondRoundTurn(Byte s)
+{
+    return s >= State::SecondRound1 && s <= State::SecondRound3 ? s - 10 : 0;
+}
+int PlayTurn(Byte s)
+{
+    return s >= State::Play1 && s <= State::Play3 ? s - 20 : 0;
+}
 
 } // namespace
 
@@ -37,8 +49,7 @@ void TableFlow::Emit(const Effect& e)
     case EffectKind::MainButton:
     case EffectKind::SecondButton: {
         ButtonModel& b = e.kind == EffectKind::MainButton ? main_ : second_;
-        if (e.caption != Caption::Keep)
-            b.caption = e.caption;
+        if (e.caption != Caption::Keep) b.caption = e.caption;
         b.enabled = e.enabled;
         break;
     }
@@ -46,10 +57,8 @@ void TableFlow::Emit(const Effect& e)
         Announcement a;
         a.message = e.message;
         a.param = e.a;
-        if (e.message == Message::DealDeck)
-            a.deck = table_.rec.deck;
-        if (e.message == Message::Results)
-            a.results = table_.rec.results;
+        if (e.message == Message::DealDeck) a.deck = table_.rec.deck;
+        if (e.message == Message::Results) a.results = table_.rec.results;
         host_.Announce(a);
         return;
     }
@@ -72,8 +81,8 @@ void TableFlow::StartGame(const TableSetup& setup, int gameNumber, int totalBefo
     table_.rec.gameNumber = gameNumber;
     table_.rec.totalBefore = totalBefore;
     table_.rec.totalAfter = totalBefore;
-    main_ = ButtonModel { Caption::ToBegin, false };
-    second_ = ButtonModel { Caption::Pass, false };
+    main_ = ButtonModel {Caption::ToBegin, false};
+    second_ = ButtonModel {Caption::Pass, false};
     running_ = true;
     if (ClientMode(setup.mode)) {
         // The cards arrive with the dealer's deal message.
@@ -126,10 +135,8 @@ void TableFlow::BeginDeal(bool send)
 
 Outcome TableFlow::PressMain()
 {
-    if (!running_)
-        return Outcome::Refused("no game is running");
-    if (!main_.enabled)
-        return Outcome::Refused("the main button is disabled");
+    if (!running_) return Outcome::Refused("no game is running");
+    if (!main_.enabled) return Outcome::Refused("the main button is disabled");
     GameRecord& rec = table_.rec;
     if (rec.dealPhase == 1) {
         BeginDeal(true);
@@ -172,10 +179,8 @@ Outcome TableFlow::PressMain()
 
 Outcome TableFlow::PressSecond()
 {
-    if (!running_)
-        return Outcome::Refused("no game is running");
-    if (!second_.enabled)
-        return Outcome::Refused("the second button is disabled");
+    if (!running_) return Outcome::Refused("no game is running");
+    if (!second_.enabled) return Outcome::Refused("the second button is disabled");
     const GameRecord& rec = table_.rec;
     if (rec.state == State::GameOver && rec.gameOver) {
         Finish(true);
@@ -190,14 +195,12 @@ Outcome TableFlow::PressSecond()
 
 Outcome TableFlow::ClickCard(int index)
 {
-    if (!running_)
-        return Outcome::Refused("no game is running");
+    if (!running_) return Outcome::Refused("no game is running");
     const GameRecord& rec = table_.rec;
     const bool hasCard = index >= 1 && index <= 6 && IsRealCard(rec.hands[3].slots[index].card);
     if (rec.state != State::HumanPutOut && rec.state != State::Play3)
         return Outcome::Refused("a click does nothing in this state");
-    if (!hasCard)
-        return Outcome::Refused("no card at that index");
+    if (!hasCard) return Outcome::Refused("no card at that index");
     if (rec.state == State::HumanPutOut) {
         PutOut(table_, *this, 3, index, true);
         return Outcome::Done();
@@ -215,8 +218,7 @@ Outcome TableFlow::ClickCard(int index)
 
 Outcome TableFlow::RightClickCard(int index)
 {
-    if (!running_)
-        return Outcome::Refused("no game is running");
+    if (!running_) return Outcome::Refused("no game is running");
     const Hand& hand = table_.rec.hands[3];
     if (index < 1 || index > 6 || !IsRealCard(hand.slots[index].card))
         return Outcome::Refused("no card at that index");
@@ -229,24 +231,19 @@ Outcome TableFlow::RightClickCard(int index)
 
 Outcome TableFlow::ChooseTrump(Byte suit)
 {
-    if (!running_)
-        return Outcome::Refused("no game is running");
-    if (table_.rec.state != State::SecondRound3)
-        return Outcome::Refused("the trump choice is not open");
+    if (!running_) return Outcome::Refused("no game is running");
+    if (table_.rec.state != State::SecondRound3) return Outcome::Refused("the trump choice is not open");
     if (suit != Suit::None && suit == table_.rec.deck[24].card.suit)
         return Outcome::Refused("the turned-down suit cannot be named");
-    if (!SecondRoundDecision(table_, *this, 3, suit, true))
-        return Outcome::Refused("not a suit");
+    if (!SecondRoundDecision(table_, *this, 3, suit, true)) return Outcome::Refused("not a suit");
     return Outcome::Done();
 }
 
 Outcome TableFlow::OnTimerTick()
 {
-    if (!running_ || !timer_)
-        return Outcome::Refused("the game timer is not running");
+    if (!running_ || !timer_) return Outcome::Refused("the game timer is not running");
     GameRecord& rec = table_.rec;
-    if (table_.setup.mode == TableMode::Online || rec.dealPhase != 2)
-        return Outcome::Done();
+    if (table_.setup.mode == TableMode::Online || rec.dealPhase != 2) return Outcome::Done();
     // At most one computer decision per tick.
     const Byte s = rec.state;
     if (const int p = FirstRoundTurn(s); p && ComputerDecides(p))
@@ -260,8 +257,7 @@ Outcome TableFlow::OnTimerTick()
 
 Outcome TableFlow::LeaveGame()
 {
-    if (!running_)
-        return Outcome::Refused("no game is running");
+    if (!running_) return Outcome::Refused("no game is running");
     Finish(false);
     return Outcome::Done();
 }
@@ -282,14 +278,12 @@ void TableFlow::Finish(bool completed)
 
 Outcome TableFlow::ApplyRemote(Message message, Byte param)
 {
-    if (!running_)
-        return Outcome::Refused("no game is running");
+    if (!running_) return Outcome::Refused("no game is running");
     GameRecord& rec = table_.rec;
     // Any game message marks the round begun.
     if (rec.dealPhase == 1) {
         BeginDeal(false);
-        if (message == Message::Begin)
-            return Outcome::Done();
+        if (message == Message::Begin) return Outcome::Done();
     } else {
         SetTimer(TimerRunsFor(table_.setup.mode));
     }
@@ -300,42 +294,36 @@ Outcome TableFlow::ApplyRemote(Message message, Byte param)
         return Outcome::Done();
     case Message::Play:
     case Message::Pass:
-        if (!FirstRoundTurn(s))
-            break;
+        if (!FirstRoundTurn(s)) break;
         FirstRoundDecision(table_, *this, FirstRoundTurn(s), message == Message::Play, false);
         return Outcome::Done();
     case Message::Name:
     case Message::PassSecond:
-        if (!SecondRoundTurn(s))
-            break;
-        if (!SecondRoundDecision(table_, *this, SecondRoundTurn(s), message == Message::Name ? param : Suit::None, false))
+        if (!SecondRoundTurn(s)) break;
+        if (!SecondRoundDecision(
+                table_, *this, SecondRoundTurn(s), message == Message::Name ? param : Suit::None, false))
             return Outcome::Refused("not a suit that may be named");
         return Outcome::Done();
     case Message::Take:
-        if (s != State::Take)
-            break;
+        if (s != State::Take) break;
         TakeUpCard(table_, *this, false);
         return Outcome::Done();
     case Message::PutOut:
-        if (s != State::Take || rec.dealer == 3 || rec.hands[rec.dealer].count != 6)
-            break;
+        if (s != State::Take || rec.dealer == 3 || rec.hands[rec.dealer].count != 6) break;
         if (!PutOut(table_, *this, rec.dealer, param, false))
             return Outcome::Refused("no card at that index");
         return Outcome::Done();
     case Message::BeginPlay:
-        if (s != State::BeforePlay)
-            break;
+        if (s != State::BeforePlay) break;
         StartPlay(table_, *this, false);
         return Outcome::Done();
     case Message::PlayCard:
-        if (!PlayTurn(s))
-            break;
+        if (!PlayTurn(s)) break;
         if (!PlayCard(table_, *this, PlayTurn(s), param, false))
             return Outcome::Refused("no card at that index");
         return Outcome::Done();
     case Message::Collect:
-        if (s != State::TrickDone)
-            break;
+        if (s != State::TrickDone) break;
         CollectTrick(table_, *this, false);
         return Outcome::Done();
     default:
@@ -346,11 +334,9 @@ Outcome TableFlow::ApplyRemote(Message message, Byte param)
 
 Outcome TableFlow::ApplyReceivedDeal(const Deck& deck, const OneBased<Hand, 3>& hands)
 {
-    if (!running_)
-        return Outcome::Refused("no game is running");
+    if (!running_) return Outcome::Refused("no game is running");
     for (int i = 1; i <= 24; ++i)
-        if (!IsRealCard(deck[i].card) && i != 24)
-            return Outcome::Refused("the deck is damaged");
+        if (!IsRealCard(deck[i].card) && i != 24) return Outcome::Refused("the deck is damaged");
     GameRecord& rec = table_.rec;
     rec.deck = deck;
     rec.hands = hands;
@@ -361,8 +347,7 @@ Outcome TableFlow::ApplyReceivedDeal(const Deck& deck, const OneBased<Hand, 3>& 
 
 bool TableFlow::LocalMustAct() const
 {
-    if (!running_)
-        return false;
+    if (!running_) return false;
     const Byte s = table_.rec.state;
     const bool inPlay = table_.rec.dealPhase == 2;
     return main_.enabled || second_.enabled

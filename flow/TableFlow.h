@@ -18,7 +18,7 @@ struct Outcome {
 
     bool ok() const { return refusal == nullptr; }
     static Outcome Done() { return {}; }
-    static Outcome Refused(const char* why) { return Outcome { why }; }
+    static Outcome Refused(const char* why) { return Outcome {why}; }
 };
 
 class TableFlow final : private Effects {

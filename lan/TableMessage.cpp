@@ -6,32 +6,31 @@ namespace corvane {
 
 namespace {
 
-    struct TagEntry {
-        Message message;
-        const char* tag;
-        bool param;
-    };
+struct TagEntry {
+    Message message;
+    const char* tag;
+    bool param;
+};
 
-    constexpr std::array<TagEntry, 10> kTags { {
-        { Message::Begin, "hbegin", false },
-        { Message::Play, "hplayo", false },
-        { Message::Pass, "hpasso", false },
-        { Message::Name, "higra", true },
-        { Message::PassSecond, "hpassz", false },
-        { Message::Take, "htakev", false },
-        { Message::PutOut, "houtc", true },
-        { Message::BeginPlay, "hbegho", false },
-        { Message::PlayCard, "hhods", true },
-        { Message::Collect, "hslits", false },
-    } };
+constexpr std::array<TagEntry, 10> kTags {{
+    {Message::Begin, "hbegin", false},
+    {Message::Play, "hplayo", false},
+    {Message::Pass, "hpasso", false},
+    {Message::Name, "higra", true},
+    {Message::PassSecond, "hpassz", false},
+    {Message::Take, "htakev", false},
+    {Message::PutOut, "houtc", true},
+    {Message::BeginPlay, "hbegho", false},
+    {Message::PlayCard, "hhods", true},
+    {Message::Collect, "hslits", false},
+}};
 
-    const TagEntry* Find(Message m)
-    {
-        for (const TagEntry& e : kTags)
-            if (e.message == m)
-                return &e;
-        return nullptr;
-    }
+const TagEntry* Find(Message m)
+{
+    for (const TagEntry& e : kTags)
+        if (e.message == m) return &e;
+    return nullptr;
+}
 
 } // namespace
 
@@ -70,25 +69,20 @@ std::string LanDealMessage(const Deck& deck)
 
 std::optional<ParsedMessage> ParseLanMessage(std::string_view bytes)
 {
-    if (bytes.size() < 7)
-        return std::nullopt;
+    if (bytes.size() < 7) return std::nullopt;
     const char origin = bytes[6];
-    if (origin < '0' || origin > '9')
-        return std::nullopt;
+    if (origin < '0' || origin > '9') return std::nullopt;
     for (const TagEntry& e : kTags) {
         const std::string_view tag = e.tag;
-        if (bytes.substr(0, tag.size()) != tag)
-            continue;
-        ParsedMessage parsed { e.message, 0, origin - '0' };
+        if (bytes.substr(0, tag.size()) != tag) continue;
+        ParsedMessage parsed {e.message, 0, origin - '0'};
         if (e.param) {
             const Byte p = static_cast<Byte>(bytes[5]);
             if (e.message == Message::Name) {
-                if (!IsSuit(p))
-                    return std::nullopt;
+                if (!IsSuit(p)) return std::nullopt;
                 parsed.param = p;
             } else {
-                if (p < '1' || p > '6')
-                    return std::nullopt;
+                if (p < '1' || p > '6') return std::nullopt;
                 parsed.param = static_cast<Byte>(p - '0');
             }
         }
@@ -99,22 +93,18 @@ std::optional<ParsedMessage> ParseLanMessage(std::string_view bytes)
 
 std::optional<Deck> ParseDealMessage(std::string_view bytes)
 {
-    if (bytes.size() < 73 || bytes[0] != 'b')
-        return std::nullopt;
+    if (bytes.size() < 73 || bytes[0] != 'b') return std::nullopt;
     Deck deck;
     bool seen[25] = {};
     for (int i = 1; i <= 24; ++i) {
-        const Card c { static_cast<Byte>(bytes[2 * i - 1]), static_cast<Byte>(bytes[2 * i]) };
-        if (!IsRealCard(c))
-            return std::nullopt;
+        const Card c {static_cast<Byte>(bytes[2 * i - 1]), static_cast<Byte>(bytes[2 * i])};
+        if (!IsRealCard(c)) return std::nullopt;
         // Card number of c: rank index * 4 + suit index.
         const int number = (RankValue(c.rank) - 1) * 4 + SuitIndex(c.suit);
-        if (seen[number])
-            return std::nullopt;
+        if (seen[number]) return std::nullopt;
         seen[number] = true;
         const char digit = bytes[48 + i];
-        if (digit - '0' != RankValue(c.rank))
-            return std::nullopt;
+        if (digit - '0' != RankValue(c.rank)) return std::nullopt;
         deck[i] = SlotOf(c);
     }
     return deck;

@@ -110,6 +110,9 @@ int FontHeight(double n, int percent);
 
 // Client width of the attention window for its widest line, and its button width.
 int AttentionClientWidth(int widestText);
-inline int AttentionButtonWidth(int clientWidth) { return clientWidth - 10; }
+inline int AttentionButtonWidth(int clientWidth)
+{
+    return clientWidth - 10;
+}
 
 } // namespace corvane

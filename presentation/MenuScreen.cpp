@@ -10,15 +10,19 @@ using words::W;
 
 namespace {
 
-    const char* kMenuButtonStyle = "QPushButton { background: rgba(0, 40, 90, 210); color: rgb(255, 230, 140);"
-                                   " border: 1px solid rgb(200, 170, 60); border-radius: 4px; }"
-                                   "QPushButton:hover { color: rgb(255, 255, 0); border-color: rgb(255, 255, 0); }"
-                                   "QPushButton:disabled { color: rgb(150, 150, 150); }";
-    const char* kSlotStyle = "QPushButton { background: rgba(0, 0, 0, 120); color: rgb(255, 255, 255);"
-                             " border: 1px solid rgba(255, 255, 255, 90); text-align: left; padding-left: 4px; }"
-                             "QPushButton:hover { color: rgb(255, 255, 0); }";
+const char* kMenuButtonStyle
+    = "QPushButton { background: rgba(0, 40, 90, 210); color: rgb(255, 230, 140);"
+      " border: 1px solid rgb(200, 170, 60); border-radius: 4px; }"
+      "QPushButton:hover { color: rgb(255, 255, 0); border-color: rgb(255, 255, 0); }"
+      "QPushButton:disabled { color: rgb(150, 150, 150); }";
+const char* kSlotStyle = "QPushButton { background: rgba(0, 0, 0, 120); color: rgb(255, 255, 255);"
+                         " border: 1px solid rgba(255, 255, 255, 90); text-align: left; padding-left: 4px; }"
+                         "QPushButton:hover { color: rgb(255, 255, 0); }";
 
-    void Place(QWidget* w, const PixelRect& r) { w->setGeometry(r.left, r.top, r.width, r.height); }
+void Place(QWidget* w, const PixelRect& r)
+{
+    w->setGeometry(r.left, r.top, r.width, r.height);
+}
 
 } // namespace
 
@@ -49,7 +53,8 @@ MenuScreen::MenuScreen(const TableLook& look, const words::WordLookup& words, QW
 
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("Panel4"));
-    heading_->setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 60, 200); color: rgb(255, 255, 0); }"));
+    heading_->setStyleSheet(
+        QStringLiteral("QLabel { background: rgba(0, 0, 60, 200); color: rgb(255, 255, 0); }"));
     title_ = new QLabel(this);
     title_->setScaledContents(true);
     caption_ = new QLabel(this);
@@ -82,9 +87,9 @@ void MenuScreen::Relayout()
     Place(caption_, m.caption);
 
     const double d = look_.smallWindow() ? 1.0 : 0.9;
-    const QFont decor
-        = look_.Font(look_.fonts().decor, RoundEven(FontHeight(20, look_.fonts().decorPercent) * sc.s * d), true);
-    for (QPushButton* b : { newPlayer_, topTen_, options_, history_, mode_, exit_ })
+    const QFont decor = look_.Font(
+        look_.fonts().decor, RoundEven(FontHeight(20, look_.fonts().decorPercent) * sc.s * d), true);
+    for (QPushButton* b : {newPlayer_, topTen_, options_, history_, mode_, exit_})
         b->setFont(decor);
     // Slots and the heading use a fixed pitch: "fixed" in the small window, "conew" in the larger ones.
     QFont slots = look_.smallWindow()
@@ -107,8 +112,8 @@ void MenuScreen::Retranslate(int clubView)
     mode_->setText(ToQString(words_(W::Mode)));
     exit_->setText(ToQString(words_(W::Exit)));
     heading_->setText(ToQString(words_.ClubListHeading(clubView)));
-    const QString suffix = QString::fromLatin1(words_.Info().pictureSuffix.data(),
-        static_cast<qsizetype>(words_.Info().pictureSuffix.size()));
+    const QString suffix = QString::fromLatin1(
+        words_.Info().pictureSuffix.data(), static_cast<qsizetype>(words_.Info().pictureSuffix.size()));
     caption_->setPixmap(QPixmap::fromImage(look_.Named(QStringLiteral("Cap") + suffix)));
 }
 

@@ -34,8 +34,8 @@ public:
     // The attention window with up to three lines.
     virtual void Attention(const QString& line1, const QString& line2, const QString& line3) = 0;
     // The welcome window for slot 1..6; renameFrom is set when renaming during a game.
-    virtual PlayerEntry Welcome(int slot, const std::optional<storage::Member>& member, const QString& lastName,
-        const std::optional<QString>& renameFrom)
+    virtual PlayerEntry Welcome(int slot, const std::optional<storage::Member>& member,
+        const QString& lastName, const std::optional<QString>& renameFrom)
         = 0;
     // The trump-choice window: a suit byte, or Suit::None to pass.
     virtual Byte Trump(Byte upCardSuit) = 0;

@@ -26,46 +26,51 @@ using words::W;
 
 namespace {
 
-    QString FromCp1251(const std::string& bytes) { return QString::fromStdString(storage::Utf8FromCp1251(bytes)); }
+QString FromCp1251(const std::string& bytes)
+{
+    return QString::fromStdString(storage::Utf8FromCp1251(bytes));
+}
 
-    QString PathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString PathText(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
-    PackLocator LocatorFor(const std::vector<std::filesystem::path>& folders)
-    {
-        if (folders.empty())
-            return PackLocator::Standard();
-        QStringList list;
-        for (const auto& f : folders)
-            list << PathText(f);
-        return PackLocator(list);
-    }
+PackLocator LocatorFor(const std::vector<std::filesystem::path>& folders)
+{
+    if (folders.empty()) return PackLocator::Standard();
+    QStringList list;
+    for (const auto& f : folders)
+        list << PathText(f);
+    return PackLocator(list);
+}
 
-    ImageSettings ImageSettingsOf(const storage::Settings& s)
-    {
-        ImageSettings i;
-        i.faceDeck = s.faceDeck;
-        i.backSet = s.backSet;
-        i.backAlwaysOne = s.alwaysOneBack;
-        i.picture = s.backgroundPicture;
-        i.variant = s.backgroundVariant;
-        i.menuDesign = s.menuDesign;
-        i.tableDesign = s.tableDesign;
-        return i;
-    }
+ImageSettings ImageSettingsOf(const storage::Settings& s)
+{
+    ImageSettings i;
+    i.faceDeck = s.faceDeck;
+    i.backSet = s.backSet;
+    i.backAlwaysOne = s.alwaysOneBack;
+    i.picture = s.backgroundPicture;
+    i.variant = s.backgroundVariant;
+    i.menuDesign = s.menuDesign;
+    i.tableDesign = s.tableDesign;
+    return i;
+}
 
-    FontStyles FontStylesOf(const storage::Settings& s)
-    {
-        FontStyles f;
-        f.decor = QString::fromStdString(s.fontDecor);
-        f.serif = QString::fromStdString(s.fontSerif);
-        f.fixed = QString::fromStdString(s.fontFixed);
-        f.conew = QString::fromStdString(s.fontConew);
-        f.decorPercent = s.sizeDecor;
-        f.serifPercent = s.sizeSerif;
-        f.fixedPercent = s.sizeFixed;
-        f.conewPercent = s.sizeConew;
-        return f;
-    }
+FontStyles FontStylesOf(const storage::Settings& s)
+{
+    FontStyles f;
+    f.decor = QString::fromStdString(s.fontDecor);
+    f.serif = QString::fromStdString(s.fontSerif);
+    f.fixed = QString::fromStdString(s.fontFixed);
+    f.conew = QString::fromStdString(s.fontConew);
+    f.decorPercent = s.sizeDecor;
+    f.serifPercent = s.sizeSerif;
+    f.fixedPercent = s.sizeFixed;
+    f.conewPercent = s.sizeConew;
+    return f;
+}
 
 } // namespace
 
@@ -78,7 +83,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
 {
     setObjectName(QStringLiteral("TForm1"));
     PackNotices& notices = *this;
-    loader_ = std::make_unique<ImageLoader>(tables_, imageSettings_, notices, LocatorFor(options.packFolders), builtIn_);
+    loader_ = std::make_unique<ImageLoader>(
+        tables_, imageSettings_, notices, LocatorFor(options.packFolders), builtIn_);
     menu_ = new MenuScreen(look_, words_, this);
     table_ = new TableScreen(look_, words_, this);
     menu_->hide();
@@ -91,7 +97,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     quit_->setObjectName(QStringLiteral("Quit"));
     changeName_ = popup_->addAction(QString(), this, &TForm1::ChangeName);
     changeName_->setObjectName(QStringLiteral("ChangeName"));
-    for (W later : { W::Speed, W::Help, W::About, W::Radio, W::Chat }) {
+    for (W later : {W::Speed, W::Help, W::About, W::Radio, W::Chat}) {
         QAction* a = popup_->addAction(QString(), this, [this] { prompts_.NotYet(); });
         a->setData(static_cast<int>(later));
     }
@@ -102,7 +108,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
         settings_.clubView = settings_.clubView == 1 ? 2 : 1;
         BuildMenuScreen();
     });
-    for (auto signal : { &MenuScreen::TopTenChosen, &MenuScreen::OptionsChosen, &MenuScreen::HistoryChosen })
+    for (auto signal : {&MenuScreen::TopTenChosen, &MenuScreen::OptionsChosen, &MenuScreen::HistoryChosen})
         connect(menu_, signal, this, [this] { prompts_.NotYet(); });
     connect(table_, &TableScreen::Ended, this, &TForm1::AfterGame);
     connect(table_, &TableScreen::TrumpChoiceWanted, this, [this](Byte up) {
@@ -118,7 +124,10 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
 
 TForm1::~TForm1() = default;
 
-QString TForm1::Text(W entry) const { return Lines(words_(entry)); }
+QString TForm1::Text(W entry) const
+{
+    return Lines(words_(entry));
+}
 
 bool TForm1::StartUp()
 {
@@ -142,8 +151,7 @@ bool TForm1::StartUp()
             break;
         }
     }
-    if (checks_.endProgram)
-        return false;
+    if (checks_.endProgram) return false;
     ApplyLanguage();
     imageSettings_ = ImageSettingsOf(settings_);
     look_.SetFonts(FontStylesOf(settings_));
@@ -159,8 +167,7 @@ void TForm1::ApplyLanguage()
     quit_->setText(Text(W::ExitToMenu));
     changeName_->setText(Text(W::ChangeName));
     for (QAction* a : popup_->actions())
-        if (a->data().isValid())
-            a->setText(Text(static_cast<W>(a->data().toInt())));
+        if (a->data().isValid()) a->setText(Text(static_cast<W>(a->data().toInt())));
     menu_->Retranslate(settings_.clubView);
     table_->Retranslate();
 }
@@ -169,7 +176,8 @@ void TForm1::ApplyWindowMode(int mode)
 {
     ScaleState scale;
     if (mode == 2) {
-        const QRect area = QWidget::screen() ? QWidget::screen()->availableGeometry() : QRect(0, 0, kDesignWidth, kDesignHeight);
+        const QRect area = QWidget::screen() ? QWidget::screen()->availableGeometry()
+                                             : QRect(0, 0, kDesignWidth, kDesignHeight);
         scale = ScaleState::ForMode(2, area.width(), area.height());
     } else {
         scale = ScaleState::ForMode(mode);
@@ -186,7 +194,7 @@ void TForm1::ApplyWindowMode(int mode)
     settings_.backgroundPicture = imageSettings_.picture;
     settings_.backgroundVariant = imageSettings_.variant;
     look_.Reloaded();
-    for (QWidget* screenWidget : std::initializer_list<QWidget*> { menu_, table_ })
+    for (QWidget* screenWidget : std::initializer_list<QWidget*> {menu_, table_})
         screenWidget->setGeometry(0, 0, scale.clientWidth, scale.clientHeight);
     menu_->Relayout();
     table_->Relayout();
@@ -195,8 +203,7 @@ void TForm1::ApplyWindowMode(int mode)
 
 void TForm1::EndTitleScreen()
 {
-    if (screen_ != Screen::Title)
-        return;
+    if (screen_ != Screen::Title) return;
     BuildMenuScreen();
 }
 
@@ -209,7 +216,8 @@ void TForm1::BuildMenuScreen()
     changeName_->setEnabled(false);
     if (QScreen* s = QWidget::screen()) {
         const QRect area = s->availableGeometry();
-        move(area.left() + RoundEven((area.width() - width()) / 2.0), area.top() + RoundEven((area.height() - height()) / 2.0));
+        move(area.left() + RoundEven((area.width() - width()) / 2.0),
+            area.top() + RoundEven((area.height() - height()) / 2.0));
     }
     menu_->Retranslate(settings_.clubView);
     RefreshMembers();
@@ -224,46 +232,46 @@ void TForm1::RefreshMembers()
     const QFontMetrics metrics(font);
     std::array<QString, 5> captions;
     for (int slot = 1; slot <= 5; ++slot) {
-        if (!list)
-            continue;
-        const std::string caption = storage::FittedMemberCaption(list->MemberLine(slot), settings_.clubView,
-            [&](std::string_view utf8) { return metrics.horizontalAdvance(QString::fromUtf8(utf8.data(), utf8.size())); });
+        if (!list) continue;
+        const std::string caption = storage::FittedMemberCaption(
+            list->MemberLine(slot), settings_.clubView, [&](std::string_view utf8) {
+                return metrics.horizontalAdvance(QString::fromUtf8(utf8.data(), utf8.size()));
+            });
         captions[slot - 1] = QString::fromStdString(caption);
     }
     menu_->SetMembers(captions);
 }
 
-QString TForm1::MemberName() const { return FromCp1251(player_.name20).trimmed(); }
+QString TForm1::MemberName() const
+{
+    return FromCp1251(player_.name20).trimmed();
+}
 
 void TForm1::StartGame(int slot)
 {
     std::optional<storage::Member> member;
     if (slot >= 1 && slot <= 5) {
         const auto list = storage::LoadPlayerList(CurrentList());
-        if (list)
-            member = storage::ParseMemberLine(list->MemberLine(slot));
-        if (!member)
-            return; // an empty slot does nothing
+        if (list) member = storage::ParseMemberLine(list->MemberLine(slot));
+        if (!member) return; // an empty slot does nothing
     }
     const PlayerEntry entry
         = prompts_.Welcome(slot, member, QString::fromStdString(settings_.lastLanName), std::nullopt);
-    if (!entry.lastName.isEmpty())
-        settings_.lastLanName = entry.lastName.toStdString();
-    if (!entry.start)
-        return;
+    if (!entry.lastName.isEmpty()) settings_.lastLanName = entry.lastName.toStdString();
+    if (!entry.start) return;
     player_ = entry;
     slot_ = slot;
     ratingBefore_ = member ? member->rating : 0.0;
 
     screen_ = Screen::Table;
     menu_->hide();
-    table_->SetNames({ QStringLiteral("PC"), QStringLiteral("PC"), MemberName() });
+    table_->SetNames({QStringLiteral("PC"), QStringLiteral("PC"), MemberName()});
     table_->show();
     genCount_->setEnabled(true);
     quit_->setEnabled(true);
     changeName_->setEnabled(true);
     update();
-    const TableSetup setup { TableMode::Offline, 1, settings_.openCards };
+    const TableSetup setup {TableMode::Offline, 1, settings_.openCards};
     const int gameNumber = entry.games + 1;
     const int total = entry.total;
     table_->presenter().SetAnimation(settings_.flyingCards);
@@ -277,8 +285,10 @@ void TForm1::AfterGame(const GameEnd& end)
 {
     if (end.completed) {
         const double rating = storage::LocalRating(end.gameNumber - 1, end.localResult, ratingBefore_);
-        const storage::HisStr record { player_.name20, end.gameNumber, end.localResult, rating, storage::GameKind::Local };
-        storage::AppendHistory(files_.historyFolder, std::span(&record, 1), storage::StampOf(std::time(nullptr)));
+        const storage::HisStr record {
+            player_.name20, end.gameNumber, end.localResult, rating, storage::GameKind::Local};
+        storage::AppendHistory(
+            files_.historyFolder, std::span(&record, 1), storage::StampOf(std::time(nullptr)));
         storage::LocalGame game;
         game.slot = slot_;
         game.name = player_.name20;
@@ -287,9 +297,9 @@ void TForm1::AfterGame(const GameEnd& end)
         game.cycleScoreBefore = player_.total;
         game.ratingBefore = ratingBefore_;
         game.result = end.localResult;
-        const storage::LocalGameOutcome outcome = storage::FinishLocalGame(CurrentList(), game, checks_.noWrite);
-        if (outcome.write == storage::ListWrite::Failed)
-            prompts_.Error(Text(W::DiskWriteError));
+        const storage::LocalGameOutcome outcome
+            = storage::FinishLocalGame(CurrentList(), game, checks_.noWrite);
+        if (outcome.write == storage::ListWrite::Failed) prompts_.Error(Text(W::DiskWriteError));
     } else {
         LeaveGameEarly();
     }
@@ -306,13 +316,13 @@ void TForm1::GeneralScore()
 {
     const GameRecord& rec = table_->flow().table().rec;
     const int result = GameResult(rec.scores, 3);
-    prompts_.GeneralCount(MemberName(), storage::LocalCount(rec.gameNumber, result, rec.totalBefore, ratingBefore_));
+    prompts_.GeneralCount(
+        MemberName(), storage::LocalCount(rec.gameNumber, result, rec.totalBefore, ratingBefore_));
 }
 
 bool TForm1::QuitToMenu()
 {
-    if (!table_->flow().gameRunning())
-        return false;
+    if (!table_->flow().gameRunning()) return false;
     if (!prompts_.AskYesNo(Text(W::LeaveToMenuQuestion) + QLatin1Char('\n') + Text(W::AllDataLost)))
         return false;
     table_->presenter().Submit([](TableFlow& f) { return f.LeaveGame(); });
@@ -323,14 +333,11 @@ void TForm1::ChangeName()
 {
     const PlayerEntry entry
         = prompts_.Welcome(6, std::nullopt, QString::fromStdString(settings_.lastLanName), MemberName());
-    if (!entry.lastName.isEmpty())
-        settings_.lastLanName = entry.lastName.toStdString();
-    if (!entry.start)
-        return;
+    if (!entry.lastName.isEmpty()) settings_.lastLanName = entry.lastName.toStdString();
+    if (!entry.start) return;
     if (slot_ >= 1 && slot_ <= 5) {
         const auto list = storage::LoadPlayerList(CurrentList());
-        if (!list)
-            return;
+        if (!list) return;
         std::string line(list->MemberLine(slot_));
         line.replace(0, 20, entry.name20);
         line.replace(44, 15, entry.storedPassword);
@@ -339,8 +346,7 @@ void TForm1::ChangeName()
         // The member may have moved: find the new slot by his line.
         if (const auto after = storage::LoadPlayerList(CurrentList()))
             for (int s = 1; s <= 5; ++s)
-                if (after->MemberLine(s) == line)
-                    slot_ = s;
+                if (after->MemberLine(s) == line) slot_ = s;
     }
     player_.name20 = entry.name20;
     player_.password5 = entry.password5;
@@ -388,8 +394,8 @@ void TForm1::PaintTitle(QPainter& p)
     panel(QRect(QPoint(130, 50), QPoint(630, 450)));
     panel(QRect(QPoint(230, 150), QPoint(530, 350)));
 
-    static const QColor palette[] = { { 128, 0, 128 }, { 0, 255, 255 }, { 255, 128, 64 }, { 0, 0, 128 },
-        { 255, 0, 0 }, { 0, 128, 0 }, { 255, 255, 0 }, { 0, 0, 255 }, { 128, 0, 0 }, { 0, 255, 0 } };
+    static const QColor palette[] = {{128, 0, 128}, {0, 255, 255}, {255, 128, 64}, {0, 0, 128}, {255, 0, 0},
+        {0, 128, 0}, {255, 255, 0}, {0, 0, 255}, {128, 0, 0}, {0, 255, 0}};
     const QString title = ToQString(words_.Title()).toUpper().left(10);
     QFont big(QStringLiteral("Arial"));
     big.setPixelSize(44);
@@ -447,8 +453,7 @@ void TForm1::mousePressEvent(QMouseEvent* e)
 
 void TForm1::contextMenuEvent(QContextMenuEvent* e)
 {
-    if (screen_ == Screen::Table)
-        popup_->popup(e->globalPos());
+    if (screen_ == Screen::Table) popup_->popup(e->globalPos());
 }
 
 void TForm1::closeEvent(QCloseEvent* e)

@@ -7,11 +7,11 @@ namespace corvane {
 
 namespace {
 
-    std::uint64_t ClockSeed()
-    {
-        return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
-            ^ std::random_device {}();
-    }
+std::uint64_t ClockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+        ^ std::random_device {}();
+}
 
 } // namespace
 
@@ -23,8 +23,7 @@ TablePresenter::TablePresenter(TableView& view, QObject* parent)
     gameTimer_.setInterval(200);
     connect(&gameTimer_, &QTimer::timeout, this, [this] {
         // Ticks that come while a step is still showing are dropped, as a busy message loop would.
-        if (!Busy())
-            Execute([](TableFlow& f) { return f.OnTimerTick(); });
+        if (!Busy()) Execute([](TableFlow& f) { return f.OnTimerTick(); });
     });
     pauseTimer_.setSingleShot(true);
     connect(&pauseTimer_, &QTimer::timeout, this, [this] {
@@ -35,10 +34,13 @@ TablePresenter::TablePresenter(TableView& view, QObject* parent)
 
 void TablePresenter::Play(const Effect& e)
 {
-    items_.push_back(Item { false, e, flow_.table().rec, {} });
+    items_.push_back(Item {false, e, flow_.table().rec, {}});
 }
 
-void TablePresenter::Announce(const Announcement& a) { view_.Send(a); }
+void TablePresenter::Announce(const Announcement& a)
+{
+    view_.Send(a);
+}
 
 void TablePresenter::SetGameTimer(bool running)
 {
@@ -50,7 +52,7 @@ void TablePresenter::SetGameTimer(bool running)
 
 void TablePresenter::GameEnded(const GameEnd& end)
 {
-    items_.push_back(Item { true, {}, {}, end });
+    items_.push_back(Item {true, {}, {}, end});
 }
 
 void TablePresenter::Submit(Command command)
@@ -65,24 +67,21 @@ void TablePresenter::Submit(Command command)
 void TablePresenter::Execute(const Command& command)
 {
     const Outcome o = command(flow_);
-    if (!o.ok())
-        Q_EMIT Refused(QString::fromUtf8(o.refusal));
+    if (!o.ok()) Q_EMIT Refused(QString::fromUtf8(o.refusal));
     Pump();
 }
 
 // Shows queued items in order until a pause or a flight needs time.
 void TablePresenter::Pump()
 {
-    if (pumping_)
-        return;
+    if (pumping_) return;
     pumping_ = true;
     while (!busy_ && (!items_.empty() || !commands_.empty())) {
         if (items_.empty()) {
             // The next command runs only after every effect of the step before it was shown.
             const Command command = std::move(commands_.front());
             commands_.pop_front();
-            if (const Outcome o = command(flow_); !o.ok())
-                Q_EMIT Refused(QString::fromUtf8(o.refusal));
+            if (const Outcome o = command(flow_); !o.ok()) Q_EMIT Refused(QString::fromUtf8(o.refusal));
             continue;
         }
         Item item = std::move(items_.front());
@@ -94,18 +93,15 @@ void TablePresenter::Pump()
         const Effect& e = item.effect;
         if (e.kind == EffectKind::MainButton || e.kind == EffectKind::SecondButton) {
             ButtonModel& b = e.kind == EffectKind::MainButton ? shownMain_ : shownSecond_;
-            if (e.caption != Caption::Keep)
-                b.caption = e.caption;
+            if (e.caption != Caption::Keep) b.caption = e.caption;
             b.enabled = e.enabled;
             view_.ButtonsChanged(shownMain_, shownSecond_);
             continue;
         }
         if (e.kind == EffectKind::Pause) {
-            if (e.onlyAnimated && !animation_)
-                continue;
+            if (e.onlyAnimated && !animation_) continue;
             const int ms = static_cast<int>(e.ms * pauseScale_);
-            if (ms <= 0)
-                continue;
+            if (ms <= 0) continue;
             busy_ = true;
             pauseTimer_.start(ms);
             continue;

@@ -52,7 +52,7 @@ int main(int argc, char** argv)
     corvane::TForm1::Options options;
     options.programFolder = folder;
     options.temporaryFolder = folder;
-    options.packFolders = { folder };
+    options.packFolders = {folder};
     {
         corvane::TForm1 form(options, prompts);
         form.show();

@@ -6,16 +6,21 @@ namespace corvane {
 
 namespace {
 
-    QString BarImage(char colour)
-    {
-        switch (colour) {
-        case 'b': return QStringLiteral("SPBlue");
-        case 'g': return QStringLiteral("SPGreen");
-        case 'r': return QStringLiteral("SPRed");
-        case 'o': return QStringLiteral("SPFiolet");
-        default: return QStringLiteral("SPYellow");
-        }
+QString BarImage(char colour)
+{
+    switch (colour) {
+    case 'b':
+        return QStringLiteral("SPBlue");
+    case 'g':
+        return QStringLiteral("SPGreen");
+    case 'r':
+        return QStringLiteral("SPRed");
+    case 'o':
+        return QStringLiteral("SPFiolet");
+    default:
+        return QStringLiteral("SPYellow");
     }
+}
 
 } // namespace
 
@@ -27,8 +32,7 @@ BidBarView::BidBarView(const TableLook& look, QWidget* parent)
 
 void BidBarView::SetBar(const QString& text, char colour)
 {
-    if (text == text_ && colour == colour_)
-        return;
+    if (text == text_ && colour == colour_) return;
     text_ = text;
     colour_ = colour;
     update();
@@ -36,8 +40,7 @@ void BidBarView::SetBar(const QString& text, char colour)
 
 void BidBarView::paintEvent(QPaintEvent*)
 {
-    if (text_.isEmpty())
-        return;
+    if (text_.isEmpty()) return;
     QPainter p(this);
     const TableLook& L = look_;
     const QString name = BarImage(colour_) + (L.smallWindow() ? QString() : QStringLiteral("B"));
@@ -47,10 +50,9 @@ void BidBarView::paintEvent(QPaintEvent*)
     while (shown.endsWith(QLatin1Char(' ')))
         shown.chop(1);
     // The largest of three sizes that fits the bar; the smallest may still overflow.
-    for (int size : { 18, 16, 14 }) {
+    for (int size : {18, 16, 14}) {
         p.setFont(L.Font(L.fonts().serif, FontHeight(L.Scaled(size), L.fonts().serifPercent), true));
-        if (QFontMetrics(p.font()).horizontalAdvance(shown) <= L.Scaled(150))
-            break;
+        if (QFontMetrics(p.font()).horizontalAdvance(shown) <= L.Scaled(150)) break;
     }
     p.setPen(Qt::white);
     const int y = RoundEven((height() - QFontMetrics(p.font()).height()) / 2.0);

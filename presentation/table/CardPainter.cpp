@@ -6,8 +6,7 @@ namespace corvane {
 
 void CardPainter::Face(QPainter& p, int x, int y, Card card) const
 {
-    if (!IsRealCard(card))
-        return;
+    if (!IsRealCard(card)) return;
     const CardCell& cell = look_.tables().cell;
     Draw(p, x, y, look_.tables().Face(SuitIndex(card.suit), RankValue(card.rank)), cell.width, cell.height);
 }

@@ -14,8 +14,7 @@ DealCounterView::DealCounterView(const TableLook& look, QWidget* parent)
 
 void DealCounterView::SetCounter(int deal, Byte trump)
 {
-    if (deal == deal_ && trump == trump_)
-        return;
+    if (deal == deal_ && trump == trump_) return;
     deal_ = deal;
     trump_ = trump;
     update();
@@ -42,7 +41,6 @@ void DealCounterView::paintEvent(QPaintEvent*)
         p.drawImage(L.Scaled(65), RoundEven(height() / 2.5) - 20, L.tables().largeSymbols[suit - 1]);
 }
 
-
 void DealCounterView::SetBalloon(const QString& title, const QStringList& lines)
 {
     balloon_ = QStringLiteral("<b>") + title.toHtmlEscaped() + QStringLiteral("</b>");
@@ -53,10 +51,12 @@ void DealCounterView::SetBalloon(const QString& title, const QStringList& lines)
 void DealCounterView::enterEvent(QEnterEvent* e)
 {
     // The balloon replaces the plain hint while it is shown.
-    if (!balloon_.isEmpty())
-        QToolTip::showText(e->globalPosition().toPoint(), balloon_, this, rect());
+    if (!balloon_.isEmpty()) QToolTip::showText(e->globalPosition().toPoint(), balloon_, this, rect());
 }
 
-void DealCounterView::leaveEvent(QEvent*) { QToolTip::hideText(); }
+void DealCounterView::leaveEvent(QEvent*)
+{
+    QToolTip::hideText();
+}
 
 } // namespace corvane

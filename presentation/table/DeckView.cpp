@@ -14,8 +14,7 @@ DeckView::DeckView(const TableLook& look, QWidget* parent)
 
 void DeckView::SetDeck(Card upCard, Byte trump, int remaining)
 {
-    if (upCard == up_ && trump == trump_ && remaining == remaining_)
-        return;
+    if (upCard == up_ && trump == trump_ && remaining == remaining_) return;
     up_ = upCard;
     trump_ = trump;
     remaining_ = remaining;
@@ -24,8 +23,7 @@ void DeckView::SetDeck(Card upCard, Byte trump, int remaining)
 
 void DeckView::paintEvent(QPaintEvent*)
 {
-    if (remaining_ < 0)
-        return;
+    if (remaining_ < 0) return;
     QPainter p(this);
     const TableLook& L = look_;
     const bool small = L.smallWindow();
@@ -38,7 +36,7 @@ void DeckView::paintEvent(QPaintEvent*)
         cards_.Face(p, L.Scaled(12) + L.Scaled(L.tables().deckOffset), L.Scaled(70), up_);
     }
     // The pile of turned backs covers the upper part of the upturned card; later ones lie on top.
-    static constexpr int kTops[] = { 45, 42, 39, 36, 33, 30 };
+    static constexpr int kTops[] = {45, 42, 39, 36, 33, 30};
     int backs = 0;
     if (remaining_ >= 16 && remaining_ <= 18)
         backs = 6;
@@ -66,8 +64,7 @@ void DeckView::paintEvent(QPaintEvent*)
     const int suit = SuitIndex(trump_);
     if (small) {
         p.drawImage(20, 54, L.Named(QStringLiteral("GKolodaLarge")));
-        if (suit)
-            p.drawImage(40, 74, L.tables().smallSymbols[suit - 1]);
+        if (suit) p.drawImage(40, 74, L.tables().smallSymbols[suit - 1]);
     } else {
         const int side = L.Scaled(60);
         p.drawImage(QRect(L.Scaled(20), L.Scaled(54), side, side), L.Named(QStringLiteral("GKolodaLargeB")));
@@ -79,8 +76,7 @@ void DeckView::paintEvent(QPaintEvent*)
 
 void DeckView::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::RightButton && IsRealCard(up_))
-        Q_EMIT RightClickedUpCard(up_);
+    if (e->button() == Qt::RightButton && IsRealCard(up_)) Q_EMIT RightClickedUpCard(up_);
 }
 
 } // namespace corvane

@@ -15,8 +15,7 @@ HandStrip::HandStrip(const TableLook& look, QWidget* parent)
 
 void HandStrip::SetHand(const Hand& hand, bool faceUp)
 {
-    if (hand == hand_ && faceUp == faceUp_ && waiting_.isEmpty())
-        return;
+    if (hand == hand_ && faceUp == faceUp_ && waiting_.isEmpty()) return;
     hand_ = hand;
     faceUp_ = faceUp;
     waiting_.clear();
@@ -30,7 +29,10 @@ void HandStrip::SetWaitingText(const QString& text)
     update();
 }
 
-HandPositions HandStrip::Positions() const { return SpreadHand(0, width(), hand_.count, look_.tables().cell.width); }
+HandPositions HandStrip::Positions() const
+{
+    return SpreadHand(0, width(), hand_.count, look_.tables().cell.width);
+}
 
 int HandStrip::CardAt(int x) const
 {
@@ -44,7 +46,8 @@ void HandStrip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!waiting_.isEmpty()) {
-        p.setFont(look_.Font(look_.fonts().decor, FontHeight(look_.Scaled(24), look_.fonts().decorPercent), false));
+        p.setFont(
+            look_.Font(look_.fonts().decor, FontHeight(look_.Scaled(24), look_.fonts().decorPercent), false));
         p.setPen(QColor(255, 255, 0));
         TextCentered(p, waiting_, 0, width(), look_.Scaled(40));
         return;
@@ -52,8 +55,7 @@ void HandStrip::paintEvent(QPaintEvent*)
     const HandPositions xs = Positions();
     for (int i = 1; i <= std::min(hand_.count, 6); ++i) {
         const Card c = hand_.slots[i].card;
-        if (!IsRealCard(c))
-            continue; // an empty slot leaves a gap
+        if (!IsRealCard(c)) continue; // an empty slot leaves a gap
         if (faceUp_)
             cards_.Face(p, xs[i - 1], 0, c);
         else
@@ -66,8 +68,14 @@ void HandStrip::mouseReleaseEvent(QMouseEvent* e)
     Q_EMIT Clicked(CardAt(e->position().toPoint().x()), e->button());
 }
 
-void HandStrip::mouseMoveEvent(QMouseEvent* e) { Q_EMIT Hovered(CardAt(e->position().toPoint().x())); }
+void HandStrip::mouseMoveEvent(QMouseEvent* e)
+{
+    Q_EMIT Hovered(CardAt(e->position().toPoint().x()));
+}
 
-void HandStrip::leaveEvent(QEvent*) { Q_EMIT Hovered(0); }
+void HandStrip::leaveEvent(QEvent*)
+{
+    Q_EMIT Hovered(0);
+}
 
 } // namespace corvane

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-
 namespace corvane {
 
 TableCentreView::TableCentreView(const TableLook& look, QWidget* parent)
@@ -15,8 +14,7 @@ TableCentreView::TableCentreView(const TableLook& look, QWidget* parent)
 
 void TableCentreView::SetCards(const std::array<Card, 3>& byPosition)
 {
-    if (byPosition == cards_by_position_)
-        return;
+    if (byPosition == cards_by_position_) return;
     // A card that arrives now lies on top of those already there.
     for (int p = 1; p <= 3; ++p)
         if (IsRealCard(byPosition[p - 1]) && !IsRealCard(cards_by_position_[p - 1])) {
@@ -38,8 +36,7 @@ void TableCentreView::paintEvent(QPaintEvent*)
 
 void TableCentreView::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::RightButton)
-        return;
+    if (e->button() != Qt::RightButton) return;
     const QPoint at = e->position().toPoint();
     // Later places lie on top.
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {

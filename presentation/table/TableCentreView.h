@@ -33,8 +33,8 @@ private:
     const TableLook& look_;
     CardPainter cards_;
     std::array<PixelRect, 3> spots_ {};
-    std::array<Card, 3> cards_by_position_ { kNoCard, kNoCard, kNoCard };
-    std::vector<int> order_ { 1, 2, 3 }; // positions in the order their cards came
+    std::array<Card, 3> cards_by_position_ {kNoCard, kNoCard, kNoCard};
+    std::vector<int> order_ {1, 2, 3}; // positions in the order their cards came
 };
 
 } // namespace corvane

@@ -8,8 +8,7 @@ namespace corvane {
 QImage TableLook::Named(const QString& name) const
 {
     auto it = named_.find(name);
-    if (it == named_.end())
-        it = named_.insert(name, builtIn_.Read(ImageKind::Png, name));
+    if (it == named_.end()) it = named_.insert(name, builtIn_.Read(ImageKind::Png, name));
     return *it;
 }
 
@@ -21,7 +20,8 @@ QImage TableLook::Resized(const QImage& image, int width, int height) const
         + QLatin1Char('x') + QString::number(height);
     auto it = resized_.find(key);
     if (it == resized_.end())
-        it = resized_.insert(key, image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        it = resized_.insert(
+            key, image.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return *it;
 }
 

@@ -29,39 +29,41 @@ TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, 
     button8_->setObjectName(QStringLiteral("Button8"));
     hands_[2]->setObjectName(QStringLiteral("ImageCards3"));
 
-    connect(button7_, &QAbstractButton::clicked, this, [this] { presenter_.Submit([](TableFlow& f) { return f.PressMain(); }); });
-    connect(button8_, &QAbstractButton::clicked, this, [this] { presenter_.Submit([](TableFlow& f) { return f.PressSecond(); }); });
+    connect(button7_, &QAbstractButton::clicked, this,
+        [this] { presenter_.Submit([](TableFlow& f) { return f.PressMain(); }); });
+    connect(button8_, &QAbstractButton::clicked, this,
+        [this] { presenter_.Submit([](TableFlow& f) { return f.PressSecond(); }); });
     connect(hands_[2], &HandStrip::Clicked, this, [this](int index, Qt::MouseButton button) {
         if (button == Qt::RightButton) {
             presenter_.Submit([index](TableFlow& f) { return f.RightClickCard(index); });
             return;
         }
-        if (index != 0)
-            presenter_.Submit([index](TableFlow& f) { return f.ClickCard(index); });
+        if (index != 0) presenter_.Submit([index](TableFlow& f) { return f.ClickCard(index); });
     });
     connect(hands_[2], &HandStrip::Hovered, this, &TableScreen::PointerOverHand);
     for (int p = 1; p <= 2; ++p)
         connect(hands_[p - 1], &HandStrip::Clicked, this, [this, p](int index, Qt::MouseButton button) {
             // The opponents' open hands at the end of a deal speak their cards.
             const Byte s = flow().table().rec.state;
-            if (button == Qt::RightButton && openHands_ && (s == State::DealOver || s == State::GameOver) && index)
+            if (button == Qt::RightButton && openHands_ && (s == State::DealOver || s == State::GameOver)
+                && index)
                 Q_EMIT SpeakCard(hands_[p - 1]->hand().slots[index].card);
         });
     connect(deck_, &DeckView::RightClickedUpCard, this, &TableScreen::SpeakCard);
     connect(centre_, &TableCentreView::RightClickedCard, this, [this](Card c) {
-        if (flow().table().rec.state > 20)
-            Q_EMIT SpeakCard(c);
+        if (flow().table().rec.state > 20) Q_EMIT SpeakCard(c);
     });
-    names_ = { QStringLiteral("PC"), QStringLiteral("PC"), QString() };
+    names_ = {QStringLiteral("PC"), QStringLiteral("PC"), QString()};
     // A right click on a card or the deck speaks; only the table's background opens the menu.
-    for (QWidget* w : std::initializer_list<QWidget*> { hands_[0], hands_[1], hands_[2], deck_, centre_ })
+    for (QWidget* w : std::initializer_list<QWidget*> {hands_[0], hands_[1], hands_[2], deck_, centre_})
         w->setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void TableScreen::Relayout()
 {
     const TableGeometry g = LayoutTable(look_.scale(), look_.tables().cell, look_.tables().deckOffset);
-    const auto place = [](QWidget* w, const PixelRect& r) { w->setGeometry(r.left, r.top, r.width, r.height); };
+    const auto place
+        = [](QWidget* w, const PixelRect& r) { w->setGeometry(r.left, r.top, r.width, r.height); };
     for (int i = 0; i < 3; ++i) {
         place(hands_[i], g.strips[i]);
         place(boards_[i], g.scoreBoards[i]);
@@ -85,20 +87,32 @@ void TableScreen::Relayout()
 QString TableScreen::Caption(corvane::Caption c) const
 {
     switch (c) {
-    case Caption::ToBegin: return ToQString(words_(W::ToBegin));
-    case Caption::ToPlay: return ToQString(words_(W::ToPlay));
-    case Caption::Pass: return ToQString(words_(W::Pass));
-    case Caption::Ok: return ToQString(words_(W::Ok));
-    case Caption::ToBeginOfRound: return ToQString(words_(W::ToBeginOfRound));
-    case Caption::NextRound: return ToQString(words_(W::NextRound));
-    case Caption::ToSumUp: return ToQString(words_(W::SumUpGame));
-    case Caption::ExitToMenu: return ToQString(words_(W::ExitToMenu));
-    case Caption::Keep: break;
+    case Caption::ToBegin:
+        return ToQString(words_(W::ToBegin));
+    case Caption::ToPlay:
+        return ToQString(words_(W::ToPlay));
+    case Caption::Pass:
+        return ToQString(words_(W::Pass));
+    case Caption::Ok:
+        return ToQString(words_(W::Ok));
+    case Caption::ToBeginOfRound:
+        return ToQString(words_(W::ToBeginOfRound));
+    case Caption::NextRound:
+        return ToQString(words_(W::NextRound));
+    case Caption::ToSumUp:
+        return ToQString(words_(W::SumUpGame));
+    case Caption::ExitToMenu:
+        return ToQString(words_(W::ExitToMenu));
+    case Caption::Keep:
+        break;
     }
     return {};
 }
 
-void TableScreen::Retranslate() { ButtonsChanged(main_, second_); }
+void TableScreen::Retranslate()
+{
+    ButtonsChanged(main_, second_);
+}
 
 void TableScreen::ButtonsChanged(const ButtonModel& main, const ButtonModel& second)
 {
@@ -110,7 +124,10 @@ void TableScreen::ButtonsChanged(const ButtonModel& main, const ButtonModel& sec
     button8_->setEnabled(second.enabled);
 }
 
-void TableScreen::GameEnded(const GameEnd& end) { Q_EMIT Ended(end); }
+void TableScreen::GameEnded(const GameEnd& end)
+{
+    Q_EMIT Ended(end);
+}
 
 void TableScreen::ShowHands(const GameRecord& rec)
 {
@@ -164,26 +181,24 @@ void TableScreen::Show(const Effect& e, const GameRecord& rec)
         openHands_ = false;
         maker_ = 0;
         putOut_ = false;
-        centre_->SetCards({ kNoCard, kNoCard, kNoCard });
+        centre_->SetCards({kNoCard, kNoCard, kNoCard});
         counter_->SetCounter(rec.dealCounter, Suit::None);
         ShowCounters(rec);
         ShowBoards(rec, false, false);
         ShowDeck(rec);
         break;
     case EffectKind::RedrawHand:
-        if (e.a >= 1 && e.a <= 3)
-            hands_[e.a - 1]->SetHand(rec.hands[e.a], e.a == 3 || openHands_);
+        if (e.a >= 1 && e.a <= 3) hands_[e.a - 1]->SetHand(rec.hands[e.a], e.a == 3 || openHands_);
         ShowDeck(rec);
         break;
     case EffectKind::RedrawDeck:
         ShowDeck(rec);
         break;
     case EffectKind::FlyCard:
-        if (e.from == Spot::Hand && e.to == Spot::Deck)
-            putOut_ = true;
+        if (e.from == Spot::Hand && e.to == Spot::Deck) putOut_ = true;
         break;
     case EffectKind::RedrawTable: {
-        std::array<Card, 3> byPosition { kNoCard, kNoCard, kNoCard };
+        std::array<Card, 3> byPosition {kNoCard, kNoCard, kNoCard};
         // The card just played is on the table already; the next place moves on after this effect.
         for (int k = 1; k <= 3; ++k)
             if (IsRealCard(rec.table[k].card))
@@ -192,14 +207,13 @@ void TableScreen::Show(const Effect& e, const GameRecord& rec)
         break;
     }
     case EffectKind::ClearTable:
-        centre_->SetCards({ kNoCard, kNoCard, kNoCard });
+        centre_->SetCards({kNoCard, kNoCard, kNoCard});
         break;
     case EffectKind::BidBar: {
-        if (e.a < 1 || e.a > 3)
-            break;
+        if (e.a < 1 || e.a > 3) break;
         const QString text = e.bar == BarText::Name ? names_[e.a - 1]
-            : e.bar == BarText::ToPlay                ? ToQString(words_(W::ToPlay))
-                                                      : ToQString(words_(W::Pass));
+            : e.bar == BarText::ToPlay              ? ToQString(words_(W::ToPlay))
+                                                    : ToQString(words_(W::Pass));
         const char colour = e.colour == BarColour::Blue ? 'b'
             : e.colour == BarColour::Green              ? 'g'
             : e.colour == BarColour::Violet             ? 'o'
@@ -245,8 +259,9 @@ void TableScreen::ShowCounters(const GameRecord& rec)
     // A game of a cycle of 20; a local game is a session of one.
     const int inCycle = rec.gameNumber % 20 == 0 ? 20 : rec.gameNumber % 20;
     counter_->SetBalloon(ToQString(words_(W::CurrentGame)),
-        { ToQString(words_(W::GeneralNumberOfGames)) + QLatin1Char(' ') + QString::number(rec.gameNumber),
-            ToQString(words_(W::RoundsInCycle)) + QLatin1Char(' ') + QString::number(inCycle) + QStringLiteral(" / 20") });
+        {ToQString(words_(W::GeneralNumberOfGames)) + QLatin1Char(' ') + QString::number(rec.gameNumber),
+            ToQString(words_(W::RoundsInCycle)) + QLatin1Char(' ') + QString::number(inCycle)
+                + QStringLiteral(" / 20")});
 }
 
 void TableScreen::PointerOverHand(int index)

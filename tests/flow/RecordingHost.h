@@ -23,8 +23,7 @@ public:
     bool Heard(const char* sound) const
     {
         for (const Effect& e : effects)
-            if (e.kind == EffectKind::Sound && std::string(e.sound) == sound)
-                return true;
+            if (e.kind == EffectKind::Sound && std::string(e.sound) == sound) return true;
         return false;
     }
 

@@ -11,10 +11,8 @@ namespace corvane::test {
 inline Outcome StepLocal(TableFlow& flow)
 {
     const GameRecord& rec = flow.table().rec;
-    if (!flow.LocalMustAct())
-        return flow.OnTimerTick();
-    if (rec.dealPhase == 1)
-        return flow.PressMain();
+    if (!flow.LocalMustAct()) return flow.OnTimerTick();
+    if (rec.dealPhase == 1) return flow.PressMain();
     switch (rec.state) {
     case State::FirstRound3:
         return FirstRoundBid(rec, 3) ? flow.PressMain() : flow.PressSecond();

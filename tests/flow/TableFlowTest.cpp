@@ -12,48 +12,53 @@
 namespace corvane::test {
 namespace {
 
-    // Plays the game to its end with the scripted local player; every step must be accepted.
-    void PlayToEnd(TableFlow& flow, RecordingHost& host)
-    {
-        for (int steps = 0; steps < 5000 && flow.gameRunning(); ++steps) {
-            const Outcome o = StepLocal(flow);
-            ASSERT_TRUE(o.ok()) << o.refusal << " at state " << int(flow.table().rec.state);
-        }
-        ASSERT_FALSE(flow.gameRunning());
-        ASSERT_TRUE(host.ended.has_value());
+// Plays the game to its end with the scripted local player; every step must be accepted.
+void PlayToEnd(TableFlow& flow, RecordingHost& host)
+{
+    for (int steps = 0; steps < 5000 && flow.gameRunning(); ++steps) {
+        const Outcome o = StepLocal(flow);
+        ASSERT_TRUE(o.ok()) << o.refusal << " at state " << int(flow.table().rec.state);
     }
+    ASSERT_FALSE(flow.gameRunning());
+    ASSERT_TRUE(host.ended.has_value());
+}
 
-    // A deck whose opening deal, for a player with this game number, satisfies the condition.
-    Deck FindDeck(int gameNumber, const std::function<bool(const GameRecord&)>& wanted)
-    {
-        Rng rng(99);
-        for (int tries = 0; tries < 200000; ++tries) {
-            const Deck deck = Shuffle(rng);
-            Table t;
-            t.rec.gameNumber = gameNumber;
-            NullEffects none;
-            Deal(t, none, false, deck);
-            if (wanted(t.rec))
-                return deck;
-        }
-        ADD_FAILURE() << "no such deck";
-        return Deck {};
+// A deck whose opening deal, for a player with this game number, satisfies the condition.
+Deck FindDeck(int gameNumber, const std::function<bool(const GameRecord&)>& wanted)
+{
+    Rng rng(99);
+    for (int tries = 0; tries < 200000; ++tries) {
+        const Deck deck = Shuffle(rng);
+        Table t;
+        t.rec.gameNumber = gameNumber;
+        NullEffects none;
+        Deal(t, none, false, deck);
+        if (wanted(t.rec)) return deck;
     }
+    ADD_FAILURE() << "no such deck";
+    return Deck {};
+}
 
-    bool PassesFirstRound(const GameRecord& rec, int p) { return !FirstRoundBid(rec, p); }
-    bool PassesSecondRound(const GameRecord& rec, int p) { return SecondRoundBid(rec, p) == Suit::None; }
+bool PassesFirstRound(const GameRecord& rec, int p)
+{
+    return !FirstRoundBid(rec, p);
+}
+bool PassesSecondRound(const GameRecord& rec, int p)
+{
+    return SecondRoundBid(rec, p) == Suit::None;
+}
 
-    struct FlowFixture : ::testing::Test {
-        RecordingHost host;
-        TableFlow flow { host };
+struct FlowFixture : ::testing::Test {
+    RecordingHost host;
+    TableFlow flow {host};
 
-        void Start(int gameNumber, const Deck& deck, TableSetup setup = {})
-        {
-            flow.SetNextDeck(deck);
-            flow.StartGame(setup, gameNumber, 0);
-        }
-        const GameRecord& rec() const { return flow.table().rec; }
-    };
+    void Start(int gameNumber, const Deck& deck, TableSetup setup = {})
+    {
+        flow.SetNextDeck(deck);
+        flow.StartGame(setup, gameNumber, 0);
+    }
+    const GameRecord& rec() const { return flow.table().rec; }
+};
 
 } // namespace
 
@@ -92,16 +97,17 @@ TEST_F(FlowFixture, EveryonePassesTwiceThrowsTheDealIn)
 {
     // Game 1 opens with position 2 bidding first and position 1 dealing.
     Start(1, FindDeck(1, [](const GameRecord& r) {
-        return PassesFirstRound(r, 1) && PassesFirstRound(r, 2) && PassesSecondRound(r, 1) && PassesSecondRound(r, 2);
+        return PassesFirstRound(r, 1) && PassesFirstRound(r, 2) && PassesSecondRound(r, 1)
+            && PassesSecondRound(r, 2);
     }));
     EXPECT_EQ(rec().firstBidder, 2);
-    EXPECT_EQ(flow.mainButton(), (ButtonModel { Caption::ToBegin, true }));
+    EXPECT_EQ(flow.mainButton(), (ButtonModel {Caption::ToBegin, true}));
     EXPECT_FALSE(flow.OnTimerTick().ok()) << "no tick before the deal is begun";
 
     ASSERT_TRUE(flow.PressMain().ok()); // position 2 passes at once
     EXPECT_EQ(rec().state, State::FirstRound3);
-    EXPECT_EQ(flow.mainButton(), (ButtonModel { Caption::ToPlay, true }));
-    EXPECT_EQ(flow.secondButton(), (ButtonModel { Caption::Pass, true }));
+    EXPECT_EQ(flow.mainButton(), (ButtonModel {Caption::ToPlay, true}));
+    EXPECT_EQ(flow.secondButton(), (ButtonModel {Caption::Pass, true}));
     ASSERT_TRUE(flow.PressSecond().ok());
     EXPECT_EQ(rec().state, State::FirstRound1);
     EXPECT_FALSE(flow.mainButton().enabled);
@@ -114,10 +120,11 @@ TEST_F(FlowFixture, EveryonePassesTwiceThrowsTheDealIn)
     EXPECT_EQ(rec().state, State::SecondRound1);
     ASSERT_TRUE(flow.OnTimerTick().ok());
     EXPECT_EQ(rec().state, State::DealOver);
-    EXPECT_EQ(rec().scores, (OneBased<int, 3> { { 0, 0, 0 } }));
-    EXPECT_EQ(flow.mainButton(), (ButtonModel { Caption::NextRound, true }));
-    EXPECT_EQ(host.sent, (std::vector<std::string> { "hbegin1", "hpasso1", "hpasso1", "hpasso1", "hpassz1", "hpassz1",
-                             "hpassz1" }));
+    EXPECT_EQ(rec().scores, (OneBased<int, 3> {{0, 0, 0}}));
+    EXPECT_EQ(flow.mainButton(), (ButtonModel {Caption::NextRound, true}));
+    EXPECT_EQ(host.sent,
+        (std::vector<std::string> {
+            "hbegin1", "hpasso1", "hpasso1", "hpasso1", "hpassz1", "hpassz1", "hpassz1"}));
 
     ASSERT_TRUE(flow.PressMain().ok());
     EXPECT_EQ(rec().dealCounter, 2);
@@ -128,7 +135,8 @@ TEST_F(FlowFixture, EveryonePassesTwiceThrowsTheDealIn)
 TEST_F(FlowFixture, LocalDealerTakesAndPutsTheUpCardOutAgain)
 {
     // Game 3 opens with position 1 bidding first: the local player deals.
-    Start(3, FindDeck(3, [](const GameRecord& r) { return PassesFirstRound(r, 1) && PassesFirstRound(r, 2); }));
+    Start(
+        3, FindDeck(3, [](const GameRecord& r) { return PassesFirstRound(r, 1) && PassesFirstRound(r, 2); }));
     ASSERT_EQ(rec().dealer, 3);
     const Hand dealt = rec().hands[3];
     const Card up = rec().deck[24].card;
@@ -137,7 +145,7 @@ TEST_F(FlowFixture, LocalDealerTakesAndPutsTheUpCardOutAgain)
     ASSERT_EQ(rec().state, State::FirstRound3);
     ASSERT_TRUE(flow.PressMain().ok()); // "To Play"
     EXPECT_EQ(rec().state, State::Take);
-    EXPECT_EQ(flow.mainButton(), (ButtonModel { Caption::Ok, true }));
+    EXPECT_EQ(flow.mainButton(), (ButtonModel {Caption::Ok, true}));
     ASSERT_TRUE(flow.PressMain().ok());
     EXPECT_EQ(rec().state, State::HumanPutOut);
     EXPECT_EQ(rec().hands[3].count, 6);
@@ -146,14 +154,13 @@ TEST_F(FlowFixture, LocalDealerTakesAndPutsTheUpCardOutAgain)
 
     int upIndex = 0;
     for (int i = 1; i <= 6; ++i)
-        if (rec().hands[3].slots[i].card == up)
-            upIndex = i;
+        if (rec().hands[3].slots[i].card == up) upIndex = i;
     ASSERT_TRUE(flow.ClickCard(upIndex).ok());
     EXPECT_EQ(rec().state, State::BeforePlay);
     EXPECT_EQ(rec().hands[3].count, 5);
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(rec().hands[3].slots[i].card, dealt.slots[i].card);
-    EXPECT_EQ(flow.mainButton(), (ButtonModel { Caption::ToBeginOfRound, true }));
+    EXPECT_EQ(flow.mainButton(), (ButtonModel {Caption::ToBeginOfRound, true}));
     EXPECT_EQ(host.sent.back(), "houtc" + std::to_string(upIndex) + "1");
 }
 
@@ -171,7 +178,7 @@ TEST_F(FlowFixture, ComputerDealerPutsOutWithoutWaiting)
     EXPECT_TRUE(host.Heard("WHodsDo"));
     ASSERT_TRUE(flow.PressMain().ok());
     EXPECT_EQ(rec().state, 20 + rec().firstBidder);
-    EXPECT_EQ(flow.secondButton(), (ButtonModel { Caption::ExitToMenu, false }));
+    EXPECT_EQ(flow.secondButton(), (ButtonModel {Caption::ExitToMenu, false}));
 }
 
 TEST(TableFlowCommands, IllegalCardAndDisabledCommandsChangeNothing)
@@ -226,7 +233,7 @@ TEST_F(FlowFixture, LeavingEarlyReportsAnUnfinishedGame)
 // On a LAN host with one client, position 1 is the client's human and position 2 the host's computer.
 TEST_F(FlowFixture, LanHostDecidesOnlyItsComputerPlayer)
 {
-    TableSetup lan { TableMode::LanHostWithComputer, 1, false };
+    TableSetup lan {TableMode::LanHostWithComputer, 1, false};
     // Deal 1 on a network table: seat 2 bids first, which the host sees at position 1.
     Start(1, FindDeck(1, [](const GameRecord&) { return true; }), lan);
     ASSERT_EQ(rec().firstBidder, 1);
@@ -248,7 +255,7 @@ TEST_F(FlowFixture, LanHostDecidesOnlyItsComputerPlayer)
 
 TEST_F(FlowFixture, LanClientWaitsForTheHostsConfirmations)
 {
-    TableSetup client { TableMode::LanClient, 2, false };
+    TableSetup client {TableMode::LanClient, 2, false};
     flow.StartGame(client, 1, 0);
     EXPECT_EQ(rec().dealCounter, 0) << "the client waits for the deal";
     const Deck deck = FindDeck(1, [](const GameRecord&) { return true; });
@@ -262,7 +269,7 @@ TEST_F(FlowFixture, LanClientWaitsForTheHostsConfirmations)
     ASSERT_TRUE(flow.ApplyReceivedDeal(deck, hands).ok());
     // Deal 1 starts with seat 2, the local player here.
     EXPECT_EQ(rec().firstBidder, 3);
-    EXPECT_EQ(flow.mainButton(), (ButtonModel { Caption::ToBegin, true }));
+    EXPECT_EQ(flow.mainButton(), (ButtonModel {Caption::ToBegin, true}));
     ASSERT_TRUE(flow.PressMain().ok());
     EXPECT_FALSE(host.timer);
     ASSERT_TRUE(flow.PressMain().ok()); // "To Play"

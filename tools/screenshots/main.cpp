@@ -20,23 +20,21 @@ using namespace corvane;
 void Save(QWidget& window, const fs::path& folder, int mode, const char* moment)
 {
     QApplication::processEvents();
-    const QString file = QString::fromStdString((folder / ("mode" + std::to_string(mode) + "-" + moment + ".png")).string());
+    const QString file
+        = QString::fromStdString((folder / ("mode" + std::to_string(mode) + "-" + moment + ".png")).string());
     window.grab().save(file);
     std::printf("%s\n", file.toUtf8().constData());
 }
 
 // Plays the local hand until `wanted` holds for the table, or the game has ended.
-template <class Wanted>
-bool PlayUntil(TForm1& form, Wanted wanted)
+template <class Wanted> bool PlayUntil(TForm1& form, Wanted wanted)
 {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 60000) {
         QApplication::processEvents();
-        if (!form.table().presenter().Busy() && wanted(form.table().flow()))
-            return true;
-        if (form.currentScreen() != TForm1::Screen::Table)
-            return false;
+        if (!form.table().presenter().Busy() && wanted(form.table().flow())) return true;
+        if (form.currentScreen() != TForm1::Screen::Table) return false;
         StepLocalPlayer(form.table());
     }
     return false;
@@ -52,7 +50,7 @@ void Shoot(int mode, const fs::path& out)
     TForm1::Options options;
     options.programFolder = folder;
     options.temporaryFolder = folder;
-    options.packFolders = { folder };
+    options.packFolders = {folder};
     {
         TForm1 form(options, prompts);
         form.show();
@@ -84,7 +82,7 @@ int main(int argc, char** argv)
     InstallFontSubstitutes();
     const fs::path out = argc > 1 ? fs::path(argv[1]) : fs::current_path();
     fs::create_directories(out);
-    for (int mode : { 1, 5 })
+    for (int mode : {1, 5})
         Shoot(mode, out);
     return 0;
 }
