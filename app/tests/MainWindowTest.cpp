@@ -169,6 +169,30 @@ TEST_F(WindowFixture, LeavingAGameEarlyRemovesTheMember)
     EXPECT_TRUE(storage::IsEmptySlot(list->MemberLine(1)));
 }
 
+TEST_F(WindowFixture, ChangingTheNameRewritesTheMemberAndTheBar)
+{
+    Open();
+    form->EndTitleScreen();
+    QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
+    PlayToMenu();
+    QTest::mouseClick(&form->menu().playerButton(1), Qt::LeftButton);
+    ASSERT_EQ(form->currentScreen(), TForm1::Screen::Table);
+
+    prompts.name = QStringLiteral("Renamed");
+    prompts.password = QStringLiteral("new");
+    form->ChangeName();
+    EXPECT_EQ(form->table().bar(3).text(), QStringLiteral("Renamed"));
+    ASSERT_EQ(prompts.infos.size(), 1);
+    EXPECT_TRUE(prompts.infos[0].endsWith(QStringLiteral("Renamed")));
+    const auto list = storage::LoadPlayerList(folder.path / "Corvix.clb");
+    ASSERT_TRUE(list.has_value());
+    const auto member = storage::ParseMemberLine(list->MemberLine(1));
+    ASSERT_TRUE(member.has_value());
+    EXPECT_EQ(member->name.substr(0, 7), "Renamed");
+    EXPECT_EQ(member->password.substr(0, 3), "new");
+    EXPECT_EQ(member->games, 1) << "the counters stay with the member";
+}
+
 TEST_F(WindowFixture, AMissingListEndsTheProgramWithAMessage)
 {
     fs::remove(folder.path / "Corvix.net");
