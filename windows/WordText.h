@@ -3,14 +3,14 @@
 
 #include <QString>
 
+#include "presentation/Texts.h"
 #include "words/Words.h"
 
 namespace corvane::windows {
 
 inline QString WordText(words::W entry, int language)
 {
-    const std::u16string_view text = words::Text(entry, words::UsableLanguage(language));
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return ToQString(words::Text(entry, words::UsableLanguage(language)));
 }
 
 } // namespace corvane::windows
