@@ -39,7 +39,7 @@ std::vector<HistoryFileItem> HistoryFileItems(const std::filesystem::path& folde
     for (int number = 1; number <= kLastHistoryFile; ++number) {
         const HistoryCheck check = CheckHistoryFile(folder, number);
         if (!check.valid) break;
-        items.push_back({number, Utf8FromCp1251(check.fileDate)});
+        items.push_back({number, check.fileDate}); // already UTF-8
     }
     return items;
 }

@@ -1,6 +1,7 @@
 #include "PlayerListFile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "FileBytes.h"
 
@@ -18,7 +19,11 @@ bool HasBlockingAttributes(const std::filesystem::path& file)
     struct stat info { };
     if (::stat(file.c_str(), &info) != 0) return false;
     const std::string name = file.filename().string();
-    return (info.st_mode & S_IWUSR) == 0 || (!name.empty() && name[0] == '.');
+    if ((info.st_mode & S_IWUSR) == 0 || (!name.empty() && name[0] == '.')) return true;
+    // A rewrite replaces the file from its folder: both must be writable for this user.
+    std::filesystem::path folder = file.parent_path();
+    if (folder.empty()) folder = ".";
+    return ::access(file.c_str(), W_OK) != 0 || ::access(folder.c_str(), W_OK) != 0;
 }
 
 } // namespace

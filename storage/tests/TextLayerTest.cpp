@@ -149,6 +149,9 @@ TEST(LocalRating, HalvesGoToEven)
     // millionths end in exactly one half.
     EXPECT_DOUBLE_EQ(LocalRating(1, 0, 0.015625), 0.007812);
     EXPECT_DOUBLE_EQ(LocalRating(1, 0, 0.046875), 0.023438);
+    // Six-decimal ratings are not exact in binary: an exact half in decimal must still go to even.
+    EXPECT_DOUBLE_EQ(LocalRating(17, 290, -0.029411), 0.777778); // (17 * -29411 + 290 * 50000) / 18 = 777778.5
+    EXPECT_DOUBLE_EQ(LocalRating(1, 0, 0.000005), 0.000002);
 }
 
 } // namespace
