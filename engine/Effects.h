@@ -64,6 +64,7 @@ enum class EffectKind : Byte {
     Announce, // message, a = parameter (hand index or suit byte)
     Pause, // ms; onlyAnimated: only when card animation is on
     SpeakCard, // the card's spoken name
+    AwaitDeal, // a LAN client waits for the host's deal; a = the host's position
 };
 
 struct Effect {

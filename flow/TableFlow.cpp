@@ -90,6 +90,12 @@ void TableFlow::StartGame(const TableSetup& setup, int gameNumber, int totalBefo
         Effect clear;
         clear.kind = EffectKind::ClearTable;
         host_.Play(clear);
+        if (IsLan(setup.mode)) {
+            Effect wait;
+            wait.kind = EffectKind::AwaitDeal;
+            wait.a = static_cast<Byte>(SeatToPosition(1, setup.seat));
+            host_.Play(wait);
+        }
         return;
     }
     DealHere(false);

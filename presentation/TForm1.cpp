@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDesktopServices>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
+#include <QUrl>
 
 #include "engine/Scoring.h"
 #include "presentation/Texts.h"
@@ -25,6 +28,24 @@ namespace corvane {
 using words::W;
 
 namespace {
+
+// Keeps the computer players waiting while a modal question is open over the table.
+class TableHold {
+public:
+    explicit TableHold(TablePresenter& presenter)
+        : presenter_(presenter)
+        , was_(presenter.held())
+    {
+        presenter_.Hold(true);
+    }
+    ~TableHold() { presenter_.Hold(was_); }
+    TableHold(const TableHold&) = delete;
+    TableHold& operator=(const TableHold&) = delete;
+
+private:
+    TablePresenter& presenter_;
+    bool was_;
+};
 
 QString FromCp1251(const std::string& bytes)
 {
@@ -90,6 +111,9 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     menu_->hide();
     table_->hide();
 
+    waitNotice_ = new QLabel(this);
+    waitNotice_->hide();
+
     popup_ = new QMenu(this);
     genCount_ = popup_->addAction(QString(), this, &TForm1::GeneralScore);
     genCount_->setObjectName(QStringLiteral("GenCount"));
@@ -97,9 +121,15 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     quit_->setObjectName(QStringLiteral("Quit"));
     changeName_ = popup_->addAction(QString(), this, &TForm1::ChangeName);
     changeName_->setObjectName(QStringLiteral("ChangeName"));
-    for (W later : {W::Speed, W::Help, W::About, W::Radio, W::Chat}) {
-        QAction* a = popup_->addAction(QString(), this, [this] { prompts_.NotYet(); });
-        a->setData(static_cast<int>(later));
+    for (W item : {W::Speed, W::Help, W::About, W::Radio, W::Chat}) {
+        QAction* a = popup_->addAction(QString(), this, [this, item] {
+            const TableHold hold(table_->presenter());
+            if (item == W::Help)
+                Help();
+            else
+                prompts_.NotYet();
+        });
+        a->setData(static_cast<int>(item));
     }
 
     connect(menu_, &MenuScreen::PlayerChosen, this, &TForm1::StartGame);
@@ -112,6 +142,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
         connect(menu_, signal, this, [this] { prompts_.NotYet(); });
     connect(table_, &TableScreen::Ended, this, &TForm1::AfterGame);
     connect(table_, &TableScreen::TrumpChoiceWanted, this, [this](Byte up) {
+        const TableHold hold(table_->presenter());
         const Byte suit = prompts_.Trump(up);
         table_->presenter().Submit([suit](TableFlow& f) { return f.ChooseTrump(suit); });
     });
@@ -176,9 +207,12 @@ void TForm1::ApplyWindowMode(int mode)
 {
     ScaleState scale;
     if (mode == 2) {
+        // The window fills the work area; its client size is what is left inside the frame.
         const QRect area = QWidget::screen() ? QWidget::screen()->availableGeometry()
                                              : QRect(0, 0, kDesignWidth, kDesignHeight);
-        scale = ScaleState::ForMode(2, area.width(), area.height());
+        const QSize frame = frameGeometry().size() - geometry().size();
+        scale = ScaleState::ForMode(2, area.width() - frame.width(), area.height() - frame.height());
+        move(area.topLeft());
     } else {
         scale = ScaleState::ForMode(mode);
     }
@@ -283,6 +317,7 @@ void TForm1::StartGame(int slot)
 
 void TForm1::AfterGame(const GameEnd& end)
 {
+    ShowWaitNotice(true);
     if (end.completed) {
         const double rating = storage::LocalRating(end.gameNumber - 1, end.localResult, ratingBefore_);
         const storage::HisStr record {
@@ -303,7 +338,38 @@ void TForm1::AfterGame(const GameEnd& end)
     } else {
         LeaveGameEarly();
     }
+    ShowWaitNotice(false);
     BuildMenuScreen();
+}
+
+void TForm1::ShowWaitNotice(bool on)
+{
+    if (!on) {
+        waitNotice_->hide();
+        return;
+    }
+    // "Please, wait..." on its bar in the middle of the window while the result is stored.
+    QPixmap picture(350, 80);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.drawImage(QRect(0, 0, 350, 80), look_.Named(QStringLiteral("AdvBar3")));
+    p.setFont(look_.Font(look_.fonts().decor, FontHeight(32, look_.fonts().serifPercent), false));
+    p.setPen(QColor(255, 0, 0));
+    TextCentered(p, Text(W::PleaseWaitDownload), 0, 350, 22);
+    p.end();
+    waitNotice_->setPixmap(picture);
+    waitNotice_->setGeometry(RoundEven(width() / 2.0 - 175), RoundEven(height() / 2.0 - 40), 350, 80);
+    waitNotice_->show();
+    waitNotice_->raise();
+    waitNotice_->repaint();
+}
+
+void TForm1::Help()
+{
+    if (words_.Index() == words::Language::English) prompts_.Information(Text(W::HelpNotInEnglish));
+    const std::filesystem::path help = files_.folder / "Corvix.chm";
+    if (!std::filesystem::exists(help) || !QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(help))))
+        prompts_.Attention(Text(W::CantFindFile) + QStringLiteral(" Corvix.chm"), QString(), QString());
 }
 
 void TForm1::LeaveGameEarly()
@@ -314,6 +380,7 @@ void TForm1::LeaveGameEarly()
 
 void TForm1::GeneralScore()
 {
+    const TableHold hold(table_->presenter());
     const GameRecord& rec = table_->flow().table().rec;
     const int result = GameResult(rec.scores, 3);
     prompts_.GeneralCount(
@@ -323,6 +390,7 @@ void TForm1::GeneralScore()
 bool TForm1::QuitToMenu()
 {
     if (!table_->flow().gameRunning()) return false;
+    const TableHold hold(table_->presenter());
     if (!prompts_.AskYesNo(Text(W::LeaveToMenuQuestion) + QLatin1Char('\n') + Text(W::AllDataLost)))
         return false;
     table_->presenter().Submit([](TableFlow& f) { return f.LeaveGame(); });
@@ -331,22 +399,30 @@ bool TForm1::QuitToMenu()
 
 void TForm1::ChangeName()
 {
+    const TableHold hold(table_->presenter());
     const PlayerEntry entry
         = prompts_.Welcome(6, std::nullopt, QString::fromStdString(settings_.lastLanName), MemberName());
     if (!entry.lastName.isEmpty()) settings_.lastLanName = entry.lastName.toStdString();
     if (!entry.start) return;
     if (slot_ >= 1 && slot_ <= 5) {
-        const auto list = storage::LoadPlayerList(CurrentList());
+        auto list = storage::LoadPlayerList(CurrentList());
         if (!list) return;
         std::string line(list->MemberLine(slot_));
         line.replace(0, 20, entry.name20);
         line.replace(44, 15, entry.storedPassword);
-        storage::RemoveMember(CurrentList(), slot_, checks_.noWrite);
-        storage::InsertRecord(CurrentList(), line, false, checks_.noWrite);
+        // Removed and inserted in memory and written once, so a failed write never loses the member.
+        list->RemoveMember(slot_);
+        if (!list->InsertRecord(line, false)) {
+            prompts_.Error(Text(W::DiskWriteError));
+            return;
+        }
+        if (storage::SaveList(CurrentList(), *list, checks_.noWrite) == storage::ListWrite::Failed) {
+            prompts_.Error(Text(W::DiskWriteError));
+            return;
+        }
         // The member may have moved: find the new slot by his line.
-        if (const auto after = storage::LoadPlayerList(CurrentList()))
-            for (int s = 1; s <= 5; ++s)
-                if (after->MemberLine(s) == line) slot_ = s;
+        for (int s = 1; s <= 5; ++s)
+            if (list->MemberLine(s) == line) slot_ = s;
     }
     player_.name20 = entry.name20;
     player_.password5 = entry.password5;
@@ -453,12 +529,14 @@ void TForm1::mousePressEvent(QMouseEvent* e)
 
 void TForm1::contextMenuEvent(QContextMenuEvent* e)
 {
-    if (screen_ == Screen::Table) popup_->popup(e->globalPos());
+    // On the table and on the menu; the items that need a game are disabled on the menu.
+    if (screen_ != Screen::Title) popup_->popup(e->globalPos());
 }
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
     if (screen_ == Screen::Table && table_->flow().gameRunning()) {
+        const TableHold hold(table_->presenter());
         if (!prompts_.AskYesNo(Text(W::LeaveGameQuestion) + QLatin1Char(' ') + Text(W::AllDataLost))) {
             e->ignore();
             return;

@@ -73,6 +73,8 @@ private:
     void AfterGame(const GameEnd& end);
     void LeaveGameEarly();
     void ApplyLanguage();
+    void ShowWaitNotice(bool on);
+    void Help();
     void PaintTitle(QPainter& p);
     QString Text(words::W entry) const;
     QString MemberName() const;
@@ -92,6 +94,7 @@ private:
     MenuScreen* menu_ = nullptr;
     TableScreen* table_ = nullptr;
     QMenu* popup_ = nullptr;
+    class QLabel* waitNotice_ = nullptr;
     QAction* genCount_ = nullptr;
     QAction* quit_ = nullptr;
     QAction* changeName_ = nullptr;

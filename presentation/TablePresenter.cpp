@@ -23,7 +23,7 @@ TablePresenter::TablePresenter(TableView& view, QObject* parent)
     gameTimer_.setInterval(200);
     connect(&gameTimer_, &QTimer::timeout, this, [this] {
         // Ticks that come while a step is still showing are dropped, as a busy message loop would.
-        if (!Busy()) Execute([](TableFlow& f) { return f.OnTimerTick(); });
+        if (!Busy() && !held_) Execute([](TableFlow& f) { return f.OnTimerTick(); });
     });
     pauseTimer_.setSingleShot(true);
     connect(&pauseTimer_, &QTimer::timeout, this, [this] {

@@ -44,6 +44,9 @@ public:
     // Runs the command now when nothing is showing, else once everything before it has been shown.
     void Submit(Command command);
     bool Busy() const { return busy_ || !items_.empty() || !commands_.empty(); }
+    // While held (a modal question is open over the table) the computer players wait.
+    void Hold(bool held) { held_ = held; }
+    bool held() const { return held_; }
 
     const TableFlow& flow() const { return flow_; }
     TableFlow& flow() { return flow_; }
@@ -80,6 +83,7 @@ private:
     bool busy_ = false; // inside a pause
     bool pumping_ = false;
     bool animation_ = true;
+    bool held_ = false;
     double pauseScale_ = 1.0;
     ButtonModel shownMain_;
     ButtonModel shownSecond_;

@@ -25,7 +25,15 @@ class ScriptedPrompts final : public Prompts {
 public:
     void Error(const QString& text) override { errors << text; }
     void Information(const QString& text) override { infos << text; }
-    bool AskYesNo(const QString&) override { return answerYes; }
+    bool AskYesNo(const QString&) override
+    {
+        // A question stays open a while, as a person takes time to answer; the table must wait.
+        QElapsedTimer open;
+        open.start();
+        while (open.elapsed() < 100)
+            QApplication::processEvents();
+        return answerYes;
+    }
     void Attention(const QString& l1, const QString&, const QString&) override { attentions << l1; }
     PlayerEntry Welcome(int slot, const std::optional<storage::Member>& member, const QString& lastName,
         const std::optional<QString>& renameFrom) override
@@ -70,6 +78,7 @@ struct WindowFixture : ::testing::Test {
     ProgramFolder folder;
     ScriptedPrompts prompts;
     std::unique_ptr<TForm1> form;
+    int secondRoundSeen = 0; // 1 per step seen with the up-card turned down, 1000 when it was face up
 
     void Open()
     {
@@ -94,6 +103,8 @@ struct WindowFixture : ::testing::Test {
             QApplication::processEvents();
             if (t.presenter().Busy()) continue;
             const GameRecord& rec = t.flow().table().rec;
+            if (rec.dealPhase == 2 && rec.state >= State::SecondRound1 && rec.state <= State::SecondRound3)
+                secondRoundSeen += !t.deck().upFaceUp() ? 1 : 1000;
             if (t.mainButton().isEnabled())
                 QTest::mouseClick(&t.mainButton(), Qt::LeftButton);
             else if (t.secondButton().isEnabled())
@@ -129,6 +140,7 @@ TEST_F(WindowFixture, AWholeGameFromTheMenuAndBack)
     PlayToMenu();
     ASSERT_EQ(form->currentScreen(), TForm1::Screen::Menu);
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(secondRoundSeen, 1000) << "the up-card lies face down in the second round";
 
     const storage::HistoryCheck history = storage::CheckHistoryFile(folder.path / "History", 1);
     EXPECT_TRUE(history.valid);
@@ -154,8 +166,17 @@ TEST_F(WindowFixture, LeavingAGameEarlyRemovesTheMember)
     ASSERT_EQ(form->currentScreen(), TForm1::Screen::Table);
 
     prompts.answerYes = false;
+    // Begin the deal and pass, so that a computer player is on turn while the question is open.
+    TableScreen& t = form->table();
+    QTest::mouseClick(&t.mainButton(), Qt::LeftButton);
+    ASSERT_EQ(t.flow().table().rec.state, State::FirstRound3);
+    QTest::mouseClick(&t.secondButton(), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(t.flow().table().rec.state, State::FirstRound1);
+    const Table before = t.flow().table();
     EXPECT_FALSE(form->QuitToMenu());
     EXPECT_EQ(form->currentScreen(), TForm1::Screen::Table) << "No leaves the game as it was";
+    EXPECT_EQ(form->table().flow().table(), before) << "nobody played while the question was open";
 
     form->GeneralScore();
     EXPECT_EQ(prompts.counts, 1);

@@ -12,10 +12,11 @@ DeckView::DeckView(const TableLook& look, QWidget* parent)
 {
 }
 
-void DeckView::SetDeck(Card upCard, Byte trump, int remaining)
+void DeckView::SetDeck(Card upCard, bool upFaceUp, Byte trump, int remaining)
 {
-    if (upCard == up_ && trump == trump_ && remaining == remaining_) return;
+    if (upCard == up_ && upFaceUp == upFaceUp_ && trump == trump_ && remaining == remaining_) return;
     up_ = upCard;
+    upFaceUp_ = upFaceUp;
     trump_ = trump;
     remaining_ = remaining;
     update();
@@ -33,7 +34,11 @@ void DeckView::paintEvent(QPaintEvent*)
         else
             p.drawImage(QRect(L.Scaled(20), L.Scaled(1), L.Scaled(58), L.Scaled(25)),
                 L.Named(QStringLiteral("GKolodaSmallB")));
-        cards_.Face(p, L.Scaled(12) + L.Scaled(L.tables().deckOffset), L.Scaled(70), up_);
+        const QRect up = UpCardRect();
+        if (upFaceUp_)
+            cards_.Face(p, up.left(), up.top(), up_);
+        else if (IsRealCard(up_))
+            cards_.Back(p, up.left(), up.top());
     }
     // The pile of turned backs covers the upper part of the upturned card; later ones lie on top.
     static constexpr int kTops[] = {45, 42, 39, 36, 33, 30};
@@ -74,9 +79,19 @@ void DeckView::paintEvent(QPaintEvent*)
     }
 }
 
+QRect DeckView::UpCardRect() const
+{
+    const TableLook& L = look_;
+    const CardCell& cell = L.tables().cell;
+    return QRect(L.Scaled(12) + L.Scaled(L.tables().deckOffset), L.Scaled(70), cell.width, cell.height);
+}
+
 void DeckView::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::RightButton && IsRealCard(up_)) Q_EMIT RightClickedUpCard(up_);
+    // Only a click on the up-card itself speaks it.
+    if (e->button() == Qt::RightButton && IsRealCard(up_) && upFaceUp_
+        && UpCardRect().contains(e->position().toPoint()))
+        Q_EMIT RightClickedUpCard(up_);
 }
 
 } // namespace corvane

@@ -141,7 +141,11 @@ void TableScreen::ShowDeck(const GameRecord& rec)
     int remaining = putOut_ ? 1 : 0;
     for (int i = 16; i <= 24; ++i)
         remaining += IsRealCard(rec.deck[i].card);
-    deck_->SetDeck(rec.deck[24].card, rec.trump, remaining);
+    // The up-card is turned down when the first round passes it by; a dealer who takes it removes it.
+    const Byte s = rec.state;
+    const bool firstRound
+        = rec.dealPhase == 1 || (s >= State::FirstRound1 && s <= State::FirstRound3) || s == State::Take;
+    deck_->SetDeck(rec.deck[24].card, firstRound, rec.trump, remaining);
 }
 
 void TableScreen::ShowTurn(const GameRecord& rec)
@@ -245,6 +249,11 @@ void TableScreen::Show(const Effect& e, const GameRecord& rec)
         QTimer::singleShot(0, this, [this, up] { Q_EMIT TrumpChoiceWanted(up); });
         break;
     }
+    case EffectKind::AwaitDeal:
+        for (int p = 1; p <= 2; ++p)
+            hands_[p - 1]->SetHand(Hand {}, false);
+        if (e.a >= 1 && e.a <= 2) hands_[e.a - 1]->SetWaitingText(ToQString(words_(W::ExpectationOfServer)));
+        break;
     case EffectKind::SpeakCard:
         Q_EMIT SpeakCard(e.card);
         break;

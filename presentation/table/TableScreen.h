@@ -48,7 +48,11 @@ public:
     void Show(const Effect& e, const GameRecord& snapshot) override;
     void ButtonsChanged(const ButtonModel& main, const ButtonModel& second) override;
     void GameEnded(const GameEnd& end) override;
-    void Settled(const GameRecord& rec) override { ShowTurn(rec); }
+    void Settled(const GameRecord& rec) override
+    {
+        ShowTurn(rec);
+        ShowDeck(rec);
+    }
 
 Q_SIGNALS:
     void Ended(const GameEnd& end);

@@ -258,6 +258,9 @@ TEST_F(FlowFixture, LanClientWaitsForTheHostsConfirmations)
     TableSetup client {TableMode::LanClient, 2, false};
     flow.StartGame(client, 1, 0);
     EXPECT_EQ(rec().dealCounter, 0) << "the client waits for the deal";
+    ASSERT_FALSE(host.effects.empty());
+    EXPECT_EQ(host.effects.back().kind, EffectKind::AwaitDeal);
+    EXPECT_EQ(host.effects.back().a, 2) << "seat 1, the host, sits at position 2 for seat 2";
     const Deck deck = FindDeck(1, [](const GameRecord&) { return true; });
     OneBased<Hand, 3> hands;
     for (int p = 1; p <= 3; ++p) {
