@@ -168,11 +168,13 @@ TEST_F(WindowFixture, LeavingAGameEarlyRemovesTheMember)
     prompts.answerYes = false;
     // Begin the deal and pass, so that a computer player is on turn while the question is open.
     TableScreen& t = form->table();
+    t.presenter().SetTickInterval(60000); // no tick may come before the question
     QTest::mouseClick(&t.mainButton(), Qt::LeftButton);
     ASSERT_EQ(t.flow().table().rec.state, State::FirstRound3);
     QTest::mouseClick(&t.secondButton(), Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_EQ(t.flow().table().rec.state, State::FirstRound1);
+    t.presenter().SetTickInterval(1); // from now on ticks come as fast as they can
     const Table before = t.flow().table();
     EXPECT_FALSE(form->QuitToMenu());
     EXPECT_EQ(form->currentScreen(), TForm1::Screen::Table) << "No leaves the game as it was";
