@@ -1,7 +1,6 @@
 // corvane-window-bench: how long the program takes to show its title screen, and how much memory a
 // game in the large window holds. Prints one "name: value" line per figure.
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -10,13 +9,11 @@
 
 #include "app/AutoPlayer.h"
 #include "app/FontSubstitutes.h"
+#include "app/ScratchProgram.h"
 #include "presentation/TForm1.h"
 #include "resources/Images.h"
-#include "storage/PlayerListFile.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Resident memory of this process in megabytes, from the kernel's status file.
 double ResidentMegabytes()
@@ -43,18 +40,10 @@ int main(int argc, char** argv)
     corvane::InitImages();
     corvane::InstallFontSubstitutes();
 
-    const fs::path folder = fs::temp_directory_path() / ("corvane-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    corvane::storage::WriteFreshList(folder / "Corvix.clb", "idd");
-    corvane::storage::WriteFreshList(folder / "Corvix.net", "idd");
-
+    const corvane::ScratchProgram program("bench");
     corvane::AutoPrompts prompts(QStringLiteral("Bench"));
-    corvane::TForm1::Options options;
-    options.programFolder = folder;
-    options.temporaryFolder = folder;
-    options.packFolders = {folder};
     {
-        corvane::TForm1 form(options, prompts);
+        corvane::TForm1 form(program.Options(), prompts);
         form.show();
         form.StartUp();
         form.repaint(); // the title screen is on screen
@@ -79,6 +68,5 @@ int main(int argc, char** argv)
         }
         std::printf("resident memory during a game in mode 5 MB: %.1f\n", peak);
     }
-    fs::remove_all(folder);
     return 0;
 }

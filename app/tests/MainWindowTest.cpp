@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/FontSubstitutes.h"
+#include "app/ScratchProgram.h"
 #include "presentation/TForm1.h"
 #include "resources/Images.h"
 #include "storage/HistoryFile.h"
@@ -61,32 +62,15 @@ public:
     int counts = 0, notYet = 0;
 };
 
-struct ProgramFolder {
-    ProgramFolder()
-    {
-        path = fs::temp_directory_path() / ("corvane-window-" + std::to_string(::getpid()));
-        fs::remove_all(path);
-        fs::create_directories(path);
-        storage::WriteFreshList(path / "Corvix.clb", "idd");
-        storage::WriteFreshList(path / "Corvix.net", "idd");
-    }
-    ~ProgramFolder() { fs::remove_all(path); }
-    fs::path path;
-};
-
 struct WindowFixture : ::testing::Test {
-    ProgramFolder folder;
+    ScratchProgram folder {"window"};
     ScriptedPrompts prompts;
     std::unique_ptr<TForm1> form;
     int secondRoundSeen = 0; // 1 per step seen with the up-card turned down, 1000 when it was face up
 
     void Open()
     {
-        TForm1::Options o;
-        o.programFolder = folder.path;
-        o.temporaryFolder = folder.path;
-        o.packFolders = {folder.path};
-        form = std::make_unique<TForm1>(o, prompts);
+        form = std::make_unique<TForm1>(folder.Options(), prompts);
         form->show();
         ASSERT_TRUE(form->StartUp());
         form->table().presenter().SetPauseScale(0);
@@ -142,10 +126,10 @@ TEST_F(WindowFixture, AWholeGameFromTheMenuAndBack)
     EXPECT_TRUE(prompts.errors.isEmpty()) << prompts.errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_LT(secondRoundSeen, 1000) << "the up-card lies face down in the second round";
 
-    const storage::HistoryCheck history = storage::CheckHistoryFile(folder.path / "History", 1);
+    const storage::HistoryCheck history = storage::CheckHistoryFile(folder.path() / "History", 1);
     EXPECT_TRUE(history.valid);
     EXPECT_EQ(history.games, 1);
-    const auto list = storage::LoadPlayerList(folder.path / "Corvix.clb");
+    const auto list = storage::LoadPlayerList(folder.path() / "Corvix.clb");
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(std::string(list->MemberLine(1)).substr(0, 6), "Tester");
     EXPECT_TRUE(form->menu().playerButton(1).text().startsWith(QStringLiteral("Tester")));
@@ -187,7 +171,7 @@ TEST_F(WindowFixture, LeavingAGameEarlyRemovesTheMember)
     EXPECT_TRUE(form->QuitToMenu());
     QApplication::processEvents();
     ASSERT_EQ(form->currentScreen(), TForm1::Screen::Menu);
-    const auto list = storage::LoadPlayerList(folder.path / "Corvix.clb");
+    const auto list = storage::LoadPlayerList(folder.path() / "Corvix.clb");
     ASSERT_TRUE(list.has_value());
     EXPECT_TRUE(storage::IsEmptySlot(list->MemberLine(1)));
 }
@@ -207,7 +191,7 @@ TEST_F(WindowFixture, ChangingTheNameRewritesTheMemberAndTheBar)
     EXPECT_EQ(form->table().bar(3).text(), QStringLiteral("Renamed"));
     ASSERT_EQ(prompts.infos.size(), 1);
     EXPECT_TRUE(prompts.infos[0].endsWith(QStringLiteral("Renamed")));
-    const auto list = storage::LoadPlayerList(folder.path / "Corvix.clb");
+    const auto list = storage::LoadPlayerList(folder.path() / "Corvix.clb");
     ASSERT_TRUE(list.has_value());
     const auto member = storage::ParseMemberLine(list->MemberLine(1));
     ASSERT_TRUE(member.has_value());
@@ -218,10 +202,10 @@ TEST_F(WindowFixture, ChangingTheNameRewritesTheMemberAndTheBar)
 
 TEST_F(WindowFixture, AMissingListEndsTheProgramWithAMessage)
 {
-    fs::remove(folder.path / "Corvix.net");
+    fs::remove(folder.path() / "Corvix.net");
     TForm1::Options o;
-    o.programFolder = folder.path;
-    o.temporaryFolder = folder.path;
+    o.programFolder = folder.path();
+    o.temporaryFolder = folder.path();
     TForm1 window(o, prompts);
     EXPECT_FALSE(window.StartUp());
     ASSERT_EQ(prompts.errors.size(), 1);

@@ -8,9 +8,9 @@
 
 #include "app/AutoPlayer.h"
 #include "app/FontSubstitutes.h"
+#include "app/ScratchProgram.h"
 #include "presentation/TForm1.h"
 #include "resources/Images.h"
-#include "storage/PlayerListFile.h"
 
 namespace {
 
@@ -42,17 +42,10 @@ template <class Wanted> bool PlayUntil(TForm1& form, Wanted wanted)
 
 void Shoot(int mode, const fs::path& out)
 {
-    const fs::path folder = fs::temp_directory_path() / ("corvane-shots-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    storage::WriteFreshList(folder / "Corvix.clb", "idd");
-    storage::WriteFreshList(folder / "Corvix.net", "idd");
+    const ScratchProgram program("shots");
     AutoPrompts prompts(QStringLiteral("Alice"));
-    TForm1::Options options;
-    options.programFolder = folder;
-    options.temporaryFolder = folder;
-    options.packFolders = {folder};
     {
-        TForm1 form(options, prompts);
+        TForm1 form(program.Options(), prompts);
         form.show();
         form.StartUp();
         form.ApplyWindowMode(mode);
@@ -70,7 +63,6 @@ void Shoot(int mode, const fs::path& out)
         PlayUntil(form, [](const TableFlow& f) { return f.table().rec.gameOver && !f.mainButton().enabled; });
         Save(form, out, mode, "final");
     }
-    fs::remove_all(folder);
 }
 
 } // namespace
