@@ -104,8 +104,8 @@ AppendOutcome AppendHistory(
         std::error_code error;
         fs::create_directories(folder, error);
         if (error || !ReplaceFile(HistoryFilePath(folder, number), JoinLines(lines)))
-            return {false, number, 0};
-        return {true, number, games};
+            return {HistoryWrite::Failed, number, 0};
+        return {HistoryWrite::Written, number, games};
     }
     return {};
 }

@@ -38,15 +38,21 @@ HistoryCheck CheckHistoryFile(const std::filesystem::path& folder, int number);
 // The game lines of a valid file; invalid when missing or damaged.
 HistoryContent LoadHistoryFile(const std::filesystem::path& folder, int number);
 
-struct AppendOutcome {
-    bool written = false;
-    int number = 0; // the file the records went to
+enum class HistoryWrite {
+    Written,
+    Failed, // nothing was written; the old file is unchanged
+};
+
+struct [[nodiscard]] AppendOutcome {
+    HistoryWrite write = HistoryWrite::Failed;
+    int number = 0; // the file the records went to, or the one that could not be written; 0 when none
     int games = 0; // its game lines now
 };
 
 // Appends 1-4 records to the first file that is damaged, missing, or valid with fewer than 840 games
-// (a damaged one starts anew). Not written: a bad record, every file full, or the write failed.
-AppendOutcome AppendHistory(
+// (a damaged one starts anew). Failed: a bad record, every file full, the folder name taken by a file,
+// the file's name taken by a folder, or the write or rename failed (a full disk).
+[[nodiscard]] AppendOutcome AppendHistory(
     const std::filesystem::path& folder, std::span<const HisStr> records, const HistoryStamp& stamp);
 
 } // namespace corvane::storage

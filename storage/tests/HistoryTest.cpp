@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "TempFolder.h"
@@ -80,7 +86,7 @@ TEST(HistoryFile, TheFirstGameCreatesFileOne)
     TempFolder folder;
     const auto history = folder / "History";
     const AppendOutcome outcome = Append(history, Game());
-    EXPECT_TRUE(outcome.written);
+    EXPECT_EQ(outcome.write, HistoryWrite::Written);
     EXPECT_EQ(outcome.number, 1);
     EXPECT_EQ(outcome.games, 1);
     const auto file = history / "Corvix_I0001.hst";
@@ -104,7 +110,7 @@ TEST(HistoryFile, AFullFileMovesOnToTheNextNumber)
     TempFolder folder;
     const std::vector<HisStr> four(4, Game());
     for (int i = 0; i < 209; ++i)
-        ASSERT_TRUE(AppendHistory(folder.Path(), four, kStamp).written);
+        ASSERT_EQ(AppendHistory(folder.Path(), four, kStamp).write, HistoryWrite::Written);
     const std::vector<HisStr> three(3, Game());
     EXPECT_EQ(AppendHistory(folder.Path(), three, kStamp).games, 839);
     const AppendOutcome last = Append(folder.Path(), Game("Last"));
@@ -119,8 +125,8 @@ TEST(HistoryFile, AFullFileMovesOnToTheNextNumber)
 TEST(HistoryFile, AChangedCharacterMakesTheFileInvalidAndItIsWrittenAnew)
 {
     TempFolder folder;
-    Append(folder.Path(), Game("First"));
-    Append(folder.Path(), Game("Second"));
+    ASSERT_EQ(Append(folder.Path(), Game("First")).write, HistoryWrite::Written);
+    ASSERT_EQ(Append(folder.Path(), Game("Second")).write, HistoryWrite::Written);
     const auto file = HistoryFilePath(folder.Path(), 1);
     std::string bytes = ReadAll(file);
     bytes[20] = 'X';
@@ -178,31 +184,116 @@ TEST(HistoryFile, ContinuingAFileKeepsEveryGameItHeld)
 TEST(HistoryFile, RefusedAppends)
 {
     TempFolder folder;
-    EXPECT_FALSE(AppendHistory(folder.Path(), {}, kStamp).written);
+    EXPECT_EQ(AppendHistory(folder.Path(), {}, kStamp).write, HistoryWrite::Failed);
     const std::vector<HisStr> five(5, Game());
-    EXPECT_FALSE(AppendHistory(folder.Path(), five, kStamp).written);
-    EXPECT_FALSE(Append(folder.Path(), Game("a", 1, 0, 0, 4)).written);
+    EXPECT_EQ(AppendHistory(folder.Path(), five, kStamp).write, HistoryWrite::Failed);
+    EXPECT_EQ(Append(folder.Path(), Game("a", 1, 0, 0, 4)).write, HistoryWrite::Failed);
 
     // A read-only file cannot be replaced: the failure is reported and the file kept.
-    Append(folder.Path(), Game());
+    ASSERT_EQ(Append(folder.Path(), Game()).write, HistoryWrite::Written);
     const auto file = HistoryFilePath(folder.Path(), 1);
     const std::string before = ReadAll(file);
     ::chmod(file.c_str(), 0444);
-    EXPECT_FALSE(Append(folder.Path(), Game()).written);
+    EXPECT_EQ(Append(folder.Path(), Game()).write, HistoryWrite::Failed);
     EXPECT_EQ(ReadAll(file), before);
 
     // The folder name taken by a file.
     WriteAll(folder / "History", "");
-    EXPECT_FALSE(Append(folder / "History", Game()).written);
+    EXPECT_EQ(Append(folder / "History", Game()).write, HistoryWrite::Failed);
+}
+
+// Every file and folder under `root` with its bytes ("/" for a folder), to tell that nothing changed.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& root)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string name = std::filesystem::relative(entry.path(), root).string();
+        entries[name] = entry.is_directory() ? "/" : ReadAll(entry.path());
+    }
+    return entries;
+}
+
+// Files of this process may grow no larger than `bytes` while it lives, as on a disk that is full:
+// a write beyond fails instead of raising the signal that would end the test.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_ {};
+    void (*oldHandler_)(int) = SIG_DFL;
+};
+
+TEST(HistoryFile, AFailedWriteIsReportedAndChangesNothing)
+{
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        std::function<void(const fs::path& history)> spoil;
+        bool fullDisk;
+    } cases[] = {
+        {"the folder name taken by a file",
+            [](const fs::path& history) {
+                fs::remove_all(history);
+                WriteAll(history, "not a folder");
+            },
+            false},
+        {"the file name taken by a folder",
+            [](const fs::path& history) {
+                const fs::path file = HistoryFilePath(history, 1);
+                fs::remove(file);
+                fs::create_directory(file);
+                WriteAll(file / "inside", "kept");
+            },
+            false},
+        {"a read-only file",
+            [](const fs::path& history) { ::chmod(HistoryFilePath(history, 1).c_str(), 0444); }, false},
+        {"a full disk", [](const fs::path&) {}, true},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const fs::path history = folder / "History";
+        ASSERT_EQ(Append(history, Game("Old")).write, HistoryWrite::Written) << c.what;
+        c.spoil(history);
+        const auto before = Snapshot(folder.Path());
+
+        AppendOutcome outcome;
+        {
+            // Far below the two game lines the new file needs.
+            std::optional<FileSizeLimit> full;
+            if (c.fullDisk) full.emplace(64);
+            outcome = Append(history, Game("New"));
+        }
+        EXPECT_EQ(outcome.write, HistoryWrite::Failed) << c.what;
+        EXPECT_EQ(outcome.games, 0) << c.what;
+        // The old file is intact and no temporary copy is left beside it.
+        EXPECT_EQ(Snapshot(folder.Path()), before) << c.what;
+    }
 }
 
 TEST(HistoryView, ListsFilesUpToTheFirstInvalidOne)
 {
     TempFolder folder;
     EXPECT_TRUE(HistoryFileItems(folder.Path()).empty());
-    for (const int number : {1, 2, 4})
-        std::filesystem::copy_file((Append(folder / "src", Game()), HistoryFilePath(folder / "src", 1)),
-            HistoryFilePath(folder.Path(), number));
+    for (const int number : {1, 2, 4}) {
+        ASSERT_EQ(Append(folder / "src", Game()).write, HistoryWrite::Written);
+        std::filesystem::copy_file(
+            HistoryFilePath(folder / "src", 1), HistoryFilePath(folder.Path(), number));
+    }
     const std::vector<HistoryFileItem> items = HistoryFileItems(folder.Path());
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1].number, 2);
@@ -220,7 +311,7 @@ TEST(HistoryView, RowsShowTheStoredCells)
     const std::vector<HisStr> games {Game(Cp1251FromUtf8("Пётр"), 3, -35, -0.07, GameKind::Local),
         Game("A/B/C", 4, 10, 1, GameKind::Net), Game("x", 5, 0, 2, GameKind::Account),
         Game("y", 6, 0, 3, GameKind::Tourney)};
-    AppendHistory(folder.Path(), games, kStamp);
+    ASSERT_EQ(AppendHistory(folder.Path(), games, kStamp).write, HistoryWrite::Written);
     const std::vector<HistoryRow> rows = HistoryRows(folder.Path(), 1);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].cells[0], "09:05");

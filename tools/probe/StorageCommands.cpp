@@ -220,7 +220,7 @@ std::string HistoryAppend(const Words& w)
     record.HRei = *rating;
     record.Ac = KindOf(w[6]);
     const AppendOutcome outcome = AppendHistory(PathOf(w[1]), {&record, 1}, StampOf(std::time(nullptr)));
-    if (!outcome.written) throw Refusal {"cannot save history in " + std::string(w[1])};
+    if (outcome.write != HistoryWrite::Written) throw Refusal {"cannot save history in " + std::string(w[1])};
     return "file=" + std::to_string(outcome.number) + " games=" + std::to_string(outcome.games);
 }
 
