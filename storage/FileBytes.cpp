@@ -94,6 +94,55 @@ FileRead ReadFileBytes(const fs::path& path, std::size_t limit)
     return result;
 }
 
+FileRead ReadFirstLines(const fs::path& path, std::size_t count, std::size_t longestLine)
+{
+    FileRead result;
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        result.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return result;
+    }
+    struct stat info { };
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    result.status = ReadStatus::Read;
+    std::size_t lines = 0;
+    std::size_t lineLength = 0;
+    bool afterCr = false; // an LF right after a CR belongs to the same line end
+    char buffer[4096];
+    while (lines < count || afterCr) {
+        const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.status = ReadStatus::Unreadable;
+            result.bytes.clear();
+            return result;
+        }
+        if (n == 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            const char ch = buffer[i];
+            if (afterCr && ch == '\n') {
+                afterCr = false;
+                result.bytes += ch;
+                continue;
+            }
+            afterCr = false;
+            if (lines == count) return result;
+            if (ch == '\r' || ch == '\n') {
+                afterCr = ch == '\r';
+                ++lines;
+                lineLength = 0;
+            } else if (++lineLength > longestLine) {
+                return result;
+            }
+            result.bytes += ch;
+        }
+    }
+    return result;
+}
+
 bool ReplaceFile(const fs::path& path, std::string_view bytes)
 {
     // Write beside the real file, so that a link to it stays a link.

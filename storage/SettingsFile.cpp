@@ -6,17 +6,23 @@ namespace corvane::storage {
 
 namespace {
 
-// Far beyond 35 lines of settings; a larger file is not read.
-constexpr std::size_t kLargestSettingsFile = 1 << 20;
+// Far beyond any setting the program writes; a longer line is no setting and ends the reading.
+constexpr std::size_t kLongestSettingsLine = 64 * 1024;
+
+FileRead ReadSettingsLines(const std::filesystem::path& file)
+{
+    return ReadFirstLines(file, kSettingsLineCount, kLongestSettingsLine);
+}
 
 } // namespace
 
 Settings LoadSettings(const std::filesystem::path& file, ServiceAddressUpdate& update)
 {
     Settings settings;
-    FileRead read = ReadFileBytes(file, kLargestSettingsFile);
+    // Only the 35 lines are read, so whatever follows them never costs the user his settings.
+    FileRead read = ReadSettingsLines(file);
     // A file held open by another program may open on the second try.
-    if (read.status == ReadStatus::Unreadable) read = ReadFileBytes(file, kLargestSettingsFile);
+    if (read.status == ReadStatus::Unreadable) read = ReadSettingsLines(file);
     if (read.status != ReadStatus::Read) return settings;
     if (ReadSettingsText(read.bytes, settings)) update.Run(settings);
     return settings;

@@ -412,6 +412,57 @@ TEST(SettingsFile, SavingIsSkippedAfterAFailedListCheckAndTheTuneIsDeleted)
     EXPECT_FALSE(std::filesystem::exists(files.settings));
 }
 
+TEST(SettingsFile, WhatFollowsLine35NeitherStopsTheReadingNorCostsTheValues)
+{
+    Settings s = FullDefaults();
+    s.language = 3;
+    s.speed = 6;
+    s.lastLanName = "Пётр";
+    s.nick = "Ёжик";
+    s.frameDelay = 250;
+    const std::string text = SettingsText(s);
+    constexpr std::size_t kTail = 2 << 20; // beyond any whole-file limit a reader might set
+    std::string lines;
+    while (lines.size() < kTail)
+        lines += "appended by hand\r\n";
+    const struct {
+        const char* what;
+        std::string tail;
+        std::uintmax_t sparseSize; // the file is then extended to this size with zero bytes
+    } cases[] = {
+        {"many lines", lines, 0},
+        {"one long line", std::string(kTail, 'x'), 0},
+        {"a gigabyte of zeros", "", std::uintmax_t {1} << 30},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        const ProgramFiles files = ProgramFiles::In(folder.Path(), folder.Path());
+        WriteAll(files.settings, text + c.tail);
+        if (c.sparseSize) std::filesystem::resize_file(files.settings, c.sparseSize);
+
+        CountingUpdate update;
+        const Settings loaded = LoadSettings(files.settings, update);
+        EXPECT_EQ(loaded, s) << c.what;
+        EXPECT_EQ(update.runs, 1) << c.what;
+
+        // Saving at exit writes the values back; only the tail is gone.
+        ASSERT_EQ(SaveSettings(loaded, files, false), SaveOutcome::Saved) << c.what;
+        ASSERT_EQ(std::filesystem::file_size(files.settings), text.size()) << c.what;
+        EXPECT_EQ(ReadAll(files.settings), text) << c.what;
+    }
+}
+
+TEST(SettingsFile, AnOverlongLineIsNoSettingAndEndsTheReading)
+{
+    std::vector<std::string> lines = DefaultLines();
+    lines[23] = std::string(1 << 20, 'N'); // the last LAN name
+    TempFolder folder;
+    WriteAll(folder / "Corvix.ini", JoinLines(lines));
+    CountingUpdate update;
+    EXPECT_EQ(LoadSettings(folder / "Corvix.ini", update), Settings {});
+    EXPECT_EQ(update.runs, 0);
+}
+
 TEST(SettingsFile, AFailedSaveLeavesTheOldFile)
 {
     TempFolder folder;

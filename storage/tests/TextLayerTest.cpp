@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "storage/ByteSums.h"
 #include "storage/Cp1251.h"
+#include "storage/FileBytes.h"
 #include "storage/FixedFields.h"
 #include "storage/LocalRating.h"
 #include "storage/RatingText.h"
@@ -43,6 +45,38 @@ TEST(TextLines, SplitsOnEveryKindOfLineEnd)
     for (const auto& c : cases)
         EXPECT_EQ(SplitLines(c.text), c.lines) << testing::PrintToString(c.text);
     EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+}
+
+TEST(FileBytes, FirstLinesTakeTheirLineEndsAndNothingAfter)
+{
+    const std::string longA(4095, 'a'); // its CR ends the first read, its LF starts the next
+    const struct {
+        std::string file;
+        std::size_t count, longest;
+        std::string read;
+        const char* what;
+    } cases[] = {
+        {"a\r\nb\r\nc\r\n", 2, 10, "a\r\nb\r\n", "CR LF"},
+        {"a\rb\nc", 2, 10, "a\rb\n", "lone CR and LF"},
+        {"a\r\nb", 1, 10, "a\r\n", "the LF of the last line end is kept"},
+        {"a\r\rb", 1, 10, "a\r", "a second CR is the next line"},
+        {"a\nb", 5, 10, "a\nb", "fewer lines than asked"},
+        {"", 3, 10, "", "empty"},
+        {"abc\nd", 2, 3, "abc\nd", "a line of the longest length"},
+        {"ab\nabcdef\nx\n", 3, 3, "ab\nabc", "a longer line is cut and ends the reading"},
+        {"a\n" + std::string(100, 'x'), 1, 3, "a\n", "a long line after the last one asked is not read"},
+        {longA + "\r\nb\n", 2, 5000, longA + "\r\nb\n", "a line end across two reads"},
+    };
+    test::TempFolder folder;
+    const auto file = folder / "lines.txt";
+    for (const auto& c : cases) {
+        test::WriteAll(file, c.file);
+        const FileRead read = ReadFirstLines(file, c.count, c.longest);
+        EXPECT_EQ(read.status, ReadStatus::Read) << c.what;
+        EXPECT_EQ(read.bytes, c.read) << c.what;
+    }
+    EXPECT_EQ(ReadFirstLines(folder / "none.txt", 1, 10).status, ReadStatus::Missing);
+    EXPECT_EQ(ReadFirstLines(folder.Path(), 1, 10).status, ReadStatus::Unreadable);
 }
 
 TEST(FixedFields, ReadBeyondTheEndSafely)
@@ -150,7 +184,8 @@ TEST(LocalRating, HalvesGoToEven)
     EXPECT_DOUBLE_EQ(LocalRating(1, 0, 0.015625), 0.007812);
     EXPECT_DOUBLE_EQ(LocalRating(1, 0, 0.046875), 0.023438);
     // Six-decimal ratings are not exact in binary: an exact half in decimal must still go to even.
-    EXPECT_DOUBLE_EQ(LocalRating(17, 290, -0.029411), 0.777778); // (17 * -29411 + 290 * 50000) / 18 = 777778.5
+    EXPECT_DOUBLE_EQ(
+        LocalRating(17, 290, -0.029411), 0.777778); // (17 * -29411 + 290 * 50000) / 18 = 777778.5
     EXPECT_DOUBLE_EQ(LocalRating(1, 0, 0.000005), 0.000002);
 }
 
