@@ -53,10 +53,17 @@ std::string StrengthCommand(Words w)
     return text;
 }
 
-// putout <T> <slots...>: the hand index the dealer would put out, and its card.
+// putout <T> <6 cards>: the hand index the dealer would put out, and its card. The dealer puts out
+// only from six cards in hand, so fewer cards or an empty slot are refused, not answered.
 std::string PutOutCommand(Words w)
 {
-    const auto [trump, slots] = ParseSlotsArgs(w);
+    if (w.size() < 2) Fail("putout needs a suit and six cards");
+    const Byte trump = ParseTrump(w[1]);
+    if (w.size() != 8) Fail("putout needs six cards, got " + std::to_string(w.size() - 2));
+    Slots6 slots;
+    for (int i = 1; i <= 6; ++i)
+        slots[i] = ParseCard(w[1 + i]);
+    RequireDistinct(CardsOf(slots), trump);
     const int i = ChoosePutOut(slots, trump);
     return std::to_string(i) + " " + CardText(slots[i].card);
 }

@@ -1,5 +1,6 @@
 #include "StorageCommands.h"
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -31,12 +32,51 @@ void NeedArgs(const Words& w, std::size_t n)
     if (w.size() != n + 1) throw Refusal {std::string(w[0]) + " needs " + std::to_string(n) + " arguments"};
 }
 
+// The length of the run of digits at `at`.
+std::size_t DigitsAt(std::string_view word, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < word.size() && word[end] >= '0' && word[end] <= '9')
+        ++end;
+    return end - at;
+}
+
+// Arguments are read strictly, unlike the files: an optional minus and digits, nothing else. The lenient
+// file rules would take "1-2" or "+5" and store a value the caller never wrote.
 int Number(std::string_view word, int low, int high, std::string_view what)
 {
-    const std::optional<int> value = word.empty() || word[0] == ' ' ? std::nullopt : ParseDecimal(word);
+    const std::size_t sign = word.starts_with('-') ? 1 : 0;
+    const bool whole = DigitsAt(word, sign) > 0 && sign + DigitsAt(word, sign) == word.size();
+    const std::optional<int> value = whole ? ParseDecimal(word) : std::nullopt;
     if (!value || *value < low || *value > high)
         throw Refusal {std::string(what) + " must be a number from " + std::to_string(low) + " to "
             + std::to_string(high)};
+    return *value;
+}
+
+// A bound of a rating range as the error names it, with two decimals and a point.
+std::string RangeText(double bound)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", bound);
+    return text;
+}
+
+// A rating argument: an optional minus, digits, and optionally a comma or a point followed by digits.
+double Rating(std::string_view word, double low, double high, std::string_view what)
+{
+    const std::size_t sign = word.starts_with('-') ? 1 : 0;
+    std::size_t end = sign + DigitsAt(word, sign);
+    bool wellFormed = end > sign;
+    if (wellFormed && end < word.size() && (word[end] == ',' || word[end] == '.')) {
+        const std::size_t fraction = DigitsAt(word, end + 1);
+        wellFormed = fraction > 0;
+        end += 1 + fraction;
+    }
+    const std::optional<double> value = wellFormed && end == word.size() ? ParseRating(word) : std::nullopt;
+    if (!value || *value < low || *value > high)
+        throw Refusal {
+            std::string(what) + " must be a number from " + RangeText(low) + " to " + RangeText(high)};
     return *value;
 }
 
@@ -181,10 +221,7 @@ std::string ListFinish(const Words& w)
     game.password = Cp1251FromUtf8(w[4]);
     game.gamesBefore = Number(w[5], 0, 9'999'998, "games before");
     game.cycleScoreBefore = Number(w[6], -99'999, 999'999, "cycle score before");
-    const std::optional<double> rating = ParseRating(w[7]);
-    if (!rating || *rating < -kHighestLocalRating || *rating > kHighestLocalRating)
-        throw Refusal {"rating before must be a number from -99.99 to 99.99"};
-    game.ratingBefore = *rating;
+    game.ratingBefore = Rating(w[7], -kHighestLocalRating, kHighestLocalRating, "rating before");
     game.result = Number(w[8], -99'999, 99'999, "result");
 
     const ListCheck check = CheckPlayerList(file);
@@ -213,11 +250,10 @@ std::string HistoryAppend(const Words& w)
     NeedArgs(w, 6);
     HisStr record;
     record.HName = Cp1251FromUtf8(w[2]);
-    record.HKon = Number(w[3], 0, 999'999'999, "games");
+    // Within what the line's fields show: three digits of games, ten characters of result and rating.
+    record.HKon = Number(w[3], 0, 999, "games");
     record.HRes = Number(w[4], -999'999'999, 999'999'999, "result");
-    const std::optional<double> rating = ParseRating(w[5]);
-    if (!rating) throw Refusal {"rating must be a number"};
-    record.HRei = *rating;
+    record.HRei = Rating(w[5], -999'999.99, 9'999'999.99, "rating");
     record.Ac = KindOf(w[6]);
     const AppendOutcome outcome = AppendHistory(PathOf(w[1]), {&record, 1}, StampOf(std::time(nullptr)));
     if (outcome.write != HistoryWrite::Written) throw Refusal {"cannot save history in " + std::string(w[1])};

@@ -1,4 +1,5 @@
-// corvane-probe: reads commands from standard input and answers each with exactly one line.
+// corvane-probe: reads commands from standard input and answers each line, even an empty one, with exactly
+// one line.
 #include <exception>
 #include <iostream>
 #include <string>
@@ -37,9 +38,9 @@ int main()
     std::string line;
     while (std::getline(std::cin, line)) {
         const auto words = SplitWords(line);
-        if (words.empty()) continue;
-        // The caller may wait for each answer before sending the next command.
-        std::cout << Answer(table, words) << std::endl;
+        // Every line, even an empty one, gets its answer, so the caller may wait for each answer before
+        // sending the next line.
+        std::cout << (words.empty() ? "error: empty line" : Answer(table, words)) << std::endl;
     }
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Plays a transcript against the probe: "> command" lines, each followed by its expected answer line.
-# Lines starting with "#" and blank lines between cases are skipped.
-# Every command is sent on its own, followed by an empty line, and its answer is awaited before the
-# next one: so an unflushed answer, an answer to an empty line or a crash shows up at that command.
+# Plays a transcript against the probe: "> command" lines, each followed by its expected answer line
+# (a lone ">" sends an empty line). Lines starting with "#" and blank lines between cases are skipped.
+# Every command is sent on its own, followed by an empty line, and both answers are awaited before the
+# next one: so an unflushed answer, a missing or extra answer line or a crash shows up at that command.
 set -u
 
 probe=$1
@@ -15,13 +15,17 @@ probe_pid=$PROBE_PID
 exec {to_probe}>&"${PROBE[1]}" {from_probe}<&"${PROBE[0]}"
 eval "exec ${PROBE[1]}>&- ${PROBE[0]}<&-"
 
+# The answer to every empty line.
+empty_answer="error: empty line"
+
 failures=0
 cases=0
 number=0
+pending=false
 command=
 while IFS= read -r line || [[ -n $line ]]; do
     number=$((number + 1))
-    if [[ -n $command ]]; then
+    if $pending; then
         cases=$((cases + 1))
         printf '%s\n\n' "$command" >&"$to_probe"
         if ! IFS= read -r -t "$timeout_s" answer <&"$from_probe"; then
@@ -34,16 +38,28 @@ while IFS= read -r line || [[ -n $line ]]; do
             echo "  got:      $answer"
             failures=$((failures + 1))
         fi
-        command=
-    elif [[ $line == "> "* ]]; then
-        command=${line#> }
+        if ! IFS= read -r -t "$timeout_s" answer <&"$from_probe"; then
+            echo "line $number: no answer to the empty line after: $command"
+            exit 1
+        fi
+        if [[ $answer != "$empty_answer" ]]; then
+            echo "line $number: the empty line after: $command"
+            echo "  expected: $empty_answer"
+            echo "  got:      $answer"
+            exit 1
+        fi
+        pending=false
+    elif [[ $line == ">" || $line == "> "* ]]; then
+        command=${line#>}
+        command=${command# }
+        pending=true
     elif [[ -n $line && $line != "#"* ]]; then
         echo "line $number: expected '> command', '#' or a blank line"
         exit 1
     fi
 done <"$transcript"
 
-if [[ -n $command ]]; then
+if $pending; then
     echo "transcript ends without the answer to: $command"
     exit 1
 fi
