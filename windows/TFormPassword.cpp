@@ -44,13 +44,13 @@ TFormPassword::TFormPassword(int slot, const std::optional<storage::Member>& mem
 
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
-    edit1_->setMaxLength(20);
+    edit1_->setMaxLength(kNameLength);
     edit2_ = new HashEdit(this);
     edit2_->setObjectName(QStringLiteral("Edit2"));
-    edit2_->setMaxLength(5);
+    edit2_->setMaxLength(kPasswordLength);
     edit3_ = new HashEdit(this);
     edit3_->setObjectName(QStringLiteral("Edit3"));
-    edit3_->setMaxLength(5);
+    edit3_->setMaxLength(kPasswordLength);
 
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));

@@ -10,11 +10,9 @@ using words::W;
 
 namespace {
 
-constexpr qsizetype kNameLength = 20;
-constexpr qsizetype kPasswordLength = 5;
-
-// The text as the player list stores it; nullopt when it is too long or the code page lacks a character.
-std::optional<std::string> ListBytes(const QString& text, qsizetype limit)
+// The text as the player list stores it, one byte per character; nullopt when it is too long or the code
+// page lacks a character.
+std::optional<std::string> ListBytes(const QString& text, int limit)
 {
     if (text.size() > limit) return std::nullopt;
     const std::string utf8 = text.toStdString();

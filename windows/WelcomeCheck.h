@@ -11,6 +11,11 @@
 
 namespace corvane::windows {
 
+// What a member line stores: the name in 20 and the password in 5 characters of code page 1251, one
+// byte each. The edits hold no more, so that nothing typed is cut later.
+inline constexpr int kNameLength = 20;
+inline constexpr int kPasswordLength = 5;
+
 enum class WelcomeFocus { Name, Password };
 
 // The window's state as it opens.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "storage/Cp1251.h"
 #include "storage/MemberLine.h"
 #include "windows/TFormPassword.h"
 
@@ -19,6 +21,17 @@ storage::Member Alice()
 {
     const storage::Member m {"Alice", 0.5, 41, 120, "abcd"};
     return *storage::ParseMemberLine(storage::MemberLineText(m));
+}
+
+// Types any text, one key event a character: QTest's key clicks know only ASCII keys.
+void TypeText(QLineEdit* edit, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &release);
+    }
 }
 
 void Retype(QLineEdit* edit, const QString& text)
@@ -61,6 +74,70 @@ TEST(TFormPassword, EditsLimitTheirLengthAndPasswordsShowHashes)
         EXPECT_EQ(edit->text(), QStringLiteral("secre"));
         EXPECT_EQ(edit->displayText(), QStringLiteral("#####"));
     }
+}
+
+// A name longer than the list holds stops at its 20th character as it is typed or pasted, and what OK
+// then stores is exactly what the edit shows; a character the list cannot hold is refused, never cut.
+TEST(TFormPassword, TheNameEditHoldsWhatTheListStores)
+{
+    const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units, not in code page 1251
+    const struct {
+        const char* what;
+        QString typed;
+        bool paste;
+        QString shown;
+        bool accepted;
+    } cases[] = {
+        {"a long Latin name typed", QStringLiteral("Maximilian Wolfgang von Habsburg"), false,
+            QStringLiteral("Maximilian Wolfgang "), true},
+        {"a long Cyrillic name typed", QStringLiteral("Александр Сергеевич Пушкин"), false,
+            QStringLiteral("Александр Сергеевич "), true},
+        {"a long name pasted", QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), true,
+            QStringLiteral("ABCDEFGHIJKLMNOPQRST"), true},
+        {"twenty characters, one outside the code page", QStringLiteral("Maximilian Wolfgang\u2713"), true,
+            QStringLiteral("Maximilian Wolfgang\u2713"), false},
+        {"characters of two units each", QStringLiteral("a") + smile.repeated(10), true, QString(), false},
+    };
+    for (const auto& c : cases) {
+        TFormPassword window(6, std::nullopt, QString(), kEnglish);
+        window.show();
+        window.Edit1()->clear();
+        if (c.paste)
+            window.Edit1()->insert(c.typed);
+        else
+            TypeText(window.Edit1(), c.typed);
+        EXPECT_LE(window.Edit1()->text().size(), kNameLength) << c.what;
+        if (!c.shown.isEmpty()) {
+            EXPECT_EQ(window.Edit1()->text(), c.shown) << c.what;
+        }
+
+        QTest::keyClick(window.Edit1(), Qt::Key_Return);
+        const WelcomeResult r = window.Result();
+        EXPECT_EQ(r.start, c.accepted) << c.what;
+        if (c.accepted) {
+            EXPECT_EQ(r.name20, storage::Cp1251FromUtf8(c.shown.toStdString())) << c.what;
+            EXPECT_EQ(r.lastName, c.shown) << c.what;
+        } else {
+            EXPECT_TRUE(window.isVisible()) << c.what;
+            EXPECT_EQ(window.Label4()->text(), QStringLiteral("Incorrect name!")) << c.what;
+            EXPECT_TRUE(r.name20.empty()) << c.what;
+        }
+    }
+}
+
+TEST(TFormPassword, ThePasswordEditsHoldWhatTheListStores)
+{
+    TFormPassword window(6, std::nullopt, QStringLiteral("Bob"), kEnglish);
+    window.show();
+    for (QLineEdit* edit : {window.Edit2(), window.Edit3()}) {
+        TypeText(edit, QStringLiteral("пароль1"));
+        EXPECT_EQ(edit->text(), QStringLiteral("парол"));
+    }
+    QTest::keyClick(window.Edit3(), Qt::Key_Return);
+    const WelcomeResult r = window.Result();
+    ASSERT_TRUE(r.start);
+    EXPECT_EQ(r.password5, storage::Cp1251FromUtf8("парол"));
+    EXPECT_EQ(r.password5.size(), static_cast<std::size_t>(kPasswordLength));
 }
 
 TEST(TFormPassword, EnterInAnyEditRunsTheChecks)
