@@ -21,10 +21,11 @@ public:
 
     void Emit(const Effect& e) override
     {
-        if (e.kind != EffectKind::Announce) return;
+        const auto* a = std::get_if<effect::Announce>(&e);
+        if (!a) return;
         const GameRecord& rec = t_.rec;
-        if (e.message == Message::PlayCard) out_.cardPlays.push_back({rec, rec.state - 20});
-        const bool firstRound = e.message == Message::Play || e.message == Message::Pass;
+        if (a->message == Message::PlayCard) out_.cardPlays.push_back({rec, State::TurnOf(rec.state)});
+        const bool firstRound = a->message == Message::Play || a->message == Message::Pass;
         if (firstRound && rec.state == rec.dealer) out_.dealerFirstBids.push_back({rec, rec.dealer});
     }
 
@@ -43,7 +44,7 @@ Positions CollectPositions(std::size_t count)
     Rng rng(1);
     bool nextDeal = false;
     while (out.cardPlays.size() < count || out.dealerFirstBids.size() < count) {
-        const DealOutcome o = PlayDealSelf(t, recorder, rng, nextDeal);
+        const DealOutcome o = PlayDealSelf(t, recorder, rng, nextDeal ? DealKind::Next : DealKind::Opening);
         nextDeal = !o.gameOver;
         if (o.gameOver) ++t.rec.gameNumber;
     }

@@ -1,7 +1,6 @@
 // Timings of whole self-played deals and of the computer players' costliest steps.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
 #include "Positions.h"
 #include "engine/BiddingDecisions.h"
 #include "engine/CardPlay.h"
@@ -9,6 +8,7 @@
 #include "engine/Dealing.h"
 #include "engine/Effects.h"
 #include "engine/SelfPlay.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace corvane;
 
@@ -39,7 +39,7 @@ void BM_PlayDeal(benchmark::State& state)
     bool nextDeal = false;
     const std::uint64_t before = alloc::AllocationCount();
     for (auto _ : state) {
-        const DealOutcome o = PlayDealSelf(t, effects, rng, nextDeal);
+        const DealOutcome o = PlayDealSelf(t, effects, rng, nextDeal ? DealKind::Next : DealKind::Opening);
         nextDeal = !o.gameOver;
         if (o.gameOver) ++t.rec.gameNumber;
         benchmark::DoNotOptimize(o);

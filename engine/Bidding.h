@@ -6,17 +6,17 @@
 
 namespace corvane {
 
-// First round: position e plays the up-card's suit or passes. send: decided on this computer.
-void FirstRoundDecision(Table& t, Effects& out, int e, bool play, bool send);
+// First round: position e plays the up-card's suit or passes.
+void FirstRoundDecision(Table& t, Effects& out, int e, Bid bid, Origin origin);
 
 // Second round: position e names suit (a suit byte) or passes (Suit::None).
 // A suit that is not one of the four, or the up-card's suit, is refused: returns false, nothing changes.
-bool SecondRoundDecision(Table& t, Effects& out, int e, Byte suit, bool send);
+bool SecondRoundDecision(Table& t, Effects& out, int e, Byte suit, Origin origin);
 
 // The dealer takes the up-card; a computer dealer decided here puts out at once.
-void TakeUpCard(Table& t, Effects& out, bool send);
+void TakeUpCard(Table& t, Effects& out, Origin origin);
 
 // The dealer p puts out the card at hand index i. An empty or impossible index is refused.
-bool PutOut(Table& t, Effects& out, int p, int i, bool send);
+bool PutOut(Table& t, Effects& out, int p, int i, Origin origin);
 
 } // namespace corvane

@@ -2,7 +2,7 @@
 
 #include "CardCodes.h"
 #include "CardQueries.h"
-#include "StepEffects.h"
+#include "Effects.h"
 
 namespace corvane {
 
@@ -52,6 +52,20 @@ void FillHandsFromDeck(GameRecord& rec)
     }
 }
 
+void FillHandsBySeat(GameRecord& rec, DealLayout layout, int localSeat)
+{
+    for (int p = 1; p <= 3; ++p) {
+        // Position 1 is the next seat after the local one, position 2 the one before.
+        const int seat = p == 3 ? localSeat : p == 1 ? Next(localSeat) : Previous(localSeat);
+        const int block = layout == DealLayout::Server ? seat - 1 : (seat + 1) % 3;
+        Hand& h = rec.hands[p];
+        h.slots.fill(kEmptySlot);
+        for (int i = 1; i <= 5; ++i)
+            h.slots[i] = rec.deck[block * 5 + i];
+        h.count = 5;
+    }
+}
+
 int FirstBidderOffline(int gameNumber, int dealCounter)
 {
     const int r = ((gameNumber + dealCounter) % 3 + 3) % 3;
@@ -65,31 +79,32 @@ int FirstBidderSeat(int dealCounter)
 
 namespace {
 
-void DealWith(Table& t, Effects& out, bool nextDeal, const Deck* dealt);
+void DealWith(Table& t, Effects& out, DealKind kind, const Deck* dealt);
 
 }
 
-void Deal(Table& t, Effects& out, bool nextDeal, Rng* rng)
+void Deal(Table& t, Effects& out, DealKind kind, Rng& rng)
 {
-    if (!rng) {
-        DealWith(t, out, nextDeal, nullptr);
-        return;
-    }
-    const Deck deck = Shuffle(*rng);
-    DealWith(t, out, nextDeal, &deck);
+    const Deck deck = Shuffle(rng);
+    DealWith(t, out, kind, &deck);
 }
 
-void Deal(Table& t, Effects& out, bool nextDeal, const Deck& deck)
+void Deal(Table& t, Effects& out, DealKind kind, const Deck& deck)
 {
-    DealWith(t, out, nextDeal, &deck);
+    DealWith(t, out, kind, &deck);
+}
+
+void DealReceived(Table& t, Effects& out, DealKind kind)
+{
+    DealWith(t, out, kind, nullptr);
 }
 
 namespace {
 
-void DealWith(Table& t, Effects& out, bool nextDeal, const Deck* dealt)
+void DealWith(Table& t, Effects& out, DealKind kind, const Deck* dealt)
 {
     GameRecord& rec = t.rec;
-    if (!nextDeal) {
+    if (kind == DealKind::Opening) {
         rec.scores.fill(0);
         rec.results.fill(0);
         rec.dealPoints.fill(0);
@@ -103,7 +118,7 @@ void DealWith(Table& t, Effects& out, bool nextDeal, const Deck* dealt)
     if (dealt) {
         rec.deck = *dealt;
         FillHandsFromDeck(rec);
-        if (IsNetworked(t.setup.mode)) fx::Announce(out, Message::DealDeck);
+        if (IsNetworked(t.setup.mode)) out.Emit(effect::Announce {Message::DealDeck});
     }
 
     rec.table.fill(kEmptySlot);
@@ -130,16 +145,16 @@ void DealWith(Table& t, Effects& out, bool nextDeal, const Deck* dealt)
     rec.state = static_cast<Byte>(rec.firstBidder);
     rec.dealPhase = 1;
 
-    fx::Simple(out, EffectKind::DealShown);
+    out.Emit(effect::DealShown {});
     for (int p = 1; p <= 3; ++p) {
-        fx::BidBar(out, p, BarText::Name, BarColour::Yellow);
-        fx::Simple(out, EffectKind::RedrawHand, p);
+        out.Emit(effect::BidBar {p, BarText::Name, BarColour::Yellow});
+        out.Emit(effect::RedrawHand {p});
     }
-    fx::Simple(out, EffectKind::RedrawDeck);
-    fx::Simple(out, EffectKind::ClearTable);
-    fx::MainButton(out, Caption::ToBegin, BeginsHere(t));
-    fx::SecondButton(out, Caption::Pass, false);
-    fx::Sound(out, "WTasoKo");
+    out.Emit(effect::RedrawDeck {});
+    out.Emit(effect::ClearTable {});
+    out.Emit(effect::MainButton {Caption::ToBegin, BeginsHere(t)});
+    out.Emit(effect::SecondButton {Caption::Pass, false});
+    out.Emit(effect::PlaySound {Sound::Shuffle});
 }
 
 } // namespace

@@ -17,11 +17,17 @@ void FillHandsFromDeck(GameRecord& rec);
 int FirstBidderOffline(int gameNumber, int dealCounter);
 int FirstBidderSeat(int dealCounter);
 
-// Deals a deal. With rng the deck is shuffled and dealt here; without it, the deck and the hands
-// were received ready-made. nextDeal is clear for the deal that opens a game.
-void Deal(Table& t, Effects& out, bool nextDeal, Rng* rng);
+// How a received deck is laid out: on the LAN deck indices 1-5, 6-10, 11-15 are seats 2, 3, 1 (the
+// host's own deal order); from the game server they are seats 1, 2, 3.
+enum class DealLayout : Byte { Lan, Server };
+// Fills the three position hands of a received deck for the computer at localSeat, sorted as dealt.
+void FillHandsBySeat(GameRecord& rec, DealLayout layout, int localSeat);
 
+// Shuffles and deals here.
+void Deal(Table& t, Effects& out, DealKind kind, Rng& rng);
 // Deals the given deck order from this computer, as after a shuffle.
-void Deal(Table& t, Effects& out, bool nextDeal, const Deck& deck);
+void Deal(Table& t, Effects& out, DealKind kind, const Deck& deck);
+// Starts a deal whose deck and hands were received ready-made in the record.
+void DealReceived(Table& t, Effects& out, DealKind kind);
 
 } // namespace corvane

@@ -2,7 +2,10 @@
 // The engine never draws, sleeps or sends; the flow and the presentation play these effects.
 #pragma once
 
+#include <variant>
+
 #include "Card.h"
+#include "Sounds.h"
 
 namespace corvane {
 
@@ -21,7 +24,7 @@ enum class Caption : Byte {
 
 // What a bid bar shows, and on which colour.
 enum class BarText : Byte { Name, ToPlay, Pass };
-enum class BarColour : Byte { Yellow, Blue, Green, Violet };
+enum class BarColour : Byte { Yellow, Blue, Green, Violet, Red };
 
 // Decisions announced to the other computers of a table.
 enum class Message : Byte {
@@ -42,49 +45,77 @@ enum class Message : Byte {
 
 // Where a flying card starts or lands.
 enum class Spot : Byte { Deck, Hand, Table };
+enum class Face : Byte { Up, Down };
+// A pause that belongs to a card animation is skipped when animation is off.
+enum class PauseWhen : Byte { Always, Animated };
 
-enum class EffectKind : Byte {
-    DealShown, // the table is set up for a new deal
-    RedrawHand, // a = position
-    RedrawDeck,
-    RedrawTable,
-    BidBar, // a = position, bar, colour
-    MarkMaker, // a = position
-    Sound, // sound = resource name
-    FlyCard, // card from (from, a, index) to (to, b); faceDown
-    FlyTrick, // the three table cards to position a
-    ClearTable,
-    TrickCounts, // the score boards show tricks won
-    DealScore, // the score boards show points, tricks and scores
-    Results, // the score boards show the three game results
-    OpenHands, // all three start hands are shown face up
-    MainButton, // caption, enabled
-    SecondButton, // caption, enabled
-    TrumpChoice, // the local player's trump-choice window opens
-    Announce, // message, a = parameter (hand index or suit byte)
-    Pause, // ms; onlyAnimated: only when card animation is on
-    SpeakCard, // the card's spoken name
-    AwaitDeal, // a LAN client waits for the host's deal; a = the host's position
+namespace effect {
+
+struct DealShown { }; // the table is set up for a new deal
+struct RedrawHand {
+    int position = 0;
 };
-
-struct Effect {
-    EffectKind kind {};
-    Byte a = 0;
-    Byte b = 0;
+struct RedrawDeck { };
+struct RedrawTable { };
+struct BidBar {
+    int position = 0;
+    BarText text = BarText::Name;
+    BarColour colour = BarColour::Yellow;
+};
+struct MarkMaker {
+    int position = 0;
+};
+struct PlaySound {
+    Sound sound = Sound::CardMoves;
+};
+struct FlyCard {
+    Card card = kNoCard;
+    Spot from = Spot::Deck;
+    int fromPosition = 0; // the hand a card leaves, 0 for the deck
+    int index = 0; // hand index (or deck index) the card leaves
+    Spot to = Spot::Deck;
+    int toPosition = 0; // the hand it joins, or its place on the table
+    Face face = Face::Up;
+};
+struct FlyTrick {
+    int winner = 0; // the three table cards fly to this position
+};
+struct ClearTable { };
+struct TrickCounts { }; // the score boards show tricks won
+struct DealScore { }; // the score boards show points, tricks and scores
+struct Results { }; // the score boards show the three game results
+struct OpenHands { }; // all three start hands are shown face up
+struct MainButton {
     Caption caption = Caption::Keep;
     bool enabled = false;
-    BarText bar = BarText::Name;
-    BarColour colour = BarColour::Yellow;
-    Message message = Message::Begin;
-    Spot from = Spot::Deck;
-    Spot to = Spot::Deck;
-    Card card = kNoCard;
-    Byte index = 0; // hand index a flying card leaves
-    bool faceDown = false;
-    bool onlyAnimated = false;
-    int ms = 0;
-    const char* sound = nullptr;
 };
+struct SecondButton {
+    Caption caption = Caption::Keep;
+    bool enabled = false;
+};
+struct TrumpChoice { }; // the local player's trump-choice window opens
+struct Announce {
+    Message message = Message::Begin;
+    Byte param = 0; // hand index or suit byte
+};
+struct Pause {
+    int ms = 0;
+    PauseWhen when = PauseWhen::Always;
+};
+struct SpeakCard {
+    Card card = kNoCard;
+};
+struct AwaitDeal {
+    int hostPosition = 0; // a LAN client waits for the host's deal
+};
+
+} // namespace effect
+
+using Effect = std::variant<effect::DealShown, effect::RedrawHand, effect::RedrawDeck, effect::RedrawTable,
+    effect::BidBar, effect::MarkMaker, effect::PlaySound, effect::FlyCard, effect::FlyTrick,
+    effect::ClearTable, effect::TrickCounts, effect::DealScore, effect::Results, effect::OpenHands,
+    effect::MainButton, effect::SecondButton, effect::TrumpChoice, effect::Announce, effect::Pause,
+    effect::SpeakCard, effect::AwaitDeal>;
 
 class Effects {
 public:

@@ -27,6 +27,35 @@ inline constexpr Byte Play3 = 23;
 inline constexpr Byte TrickDone = 25;
 inline constexpr Byte DealOver = 30;
 inline constexpr Byte GameOver = 31;
+
+// The three kinds of turn the state byte holds: 1-3, 11-13 and 21-23 by the position on turn.
+enum class Round : Byte { None, First, Second, Play };
+
+constexpr Round RoundOf(Byte s)
+{
+    if (s >= FirstRound1 && s <= FirstRound3) return Round::First;
+    if (s >= SecondRound1 && s <= SecondRound3) return Round::Second;
+    if (s >= Play1 && s <= Play3) return Round::Play;
+    return Round::None;
+}
+
+// The position on turn in a bidding or play state; 0 in the other states.
+constexpr int TurnOf(Byte s)
+{
+    return RoundOf(s) == Round::None ? 0 : s % 10;
+}
+
+// The turn state of position p in a round.
+constexpr Byte TurnState(Round r, int p)
+{
+    return static_cast<Byte>(p + (r == Round::Second ? 10 : r == Round::Play ? 20 : 0));
+}
+
+// Trick play has begun: cards lie on the table or are about to.
+constexpr bool InTrickPlay(Byte s)
+{
+    return s >= Play1 && s <= TrickDone;
+}
 } // namespace State
 
 inline constexpr int kTargetScore = 7;

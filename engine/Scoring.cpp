@@ -1,7 +1,7 @@
 #include "Scoring.h"
 
 #include "CardQueries.h"
-#include "StepEffects.h"
+#include "Effects.h"
 
 namespace corvane {
 
@@ -20,7 +20,7 @@ void ScoreDeal(Table& t, Effects& out)
             h.count = 5;
             SortHand(h, rec.trump);
         }
-        fx::Simple(out, EffectKind::OpenHands);
+        out.Emit(effect::OpenHands {});
     }
 
     const int m = rec.maker;
@@ -37,16 +37,16 @@ void ScoreDeal(Table& t, Effects& out)
     }
     for (int p = 1; p <= 3; ++p)
         rec.scores[p] += rec.dealPoints[p];
-    fx::Simple(out, EffectKind::DealScore);
+    out.Emit(effect::DealScore {});
 
     const bool localMakes = m == 3;
     const bool makerMade = taken >= 3;
     if (localMakes && taken == 5)
-        fx::Sound(out, "WPlMore");
+        out.Emit(effect::PlaySound {Sound::DealGoesOn});
     else if (localMakes == makerMade)
-        fx::Sound(out, "WKoGutX");
+        out.Emit(effect::PlaySound {Sound::DealWentWell});
     else
-        fx::Sound(out, "WKoBadX");
+        out.Emit(effect::PlaySound {Sound::DealWentBadly});
 
     rec.state = State::DealOver;
     rec.localResult = GameResult(rec.scores, 3);
@@ -54,14 +54,14 @@ void ScoreDeal(Table& t, Effects& out)
         if (rec.scores[p] >= rec.targetScore) rec.state = State::GameOver;
 
     if (rec.state == State::DealOver) {
-        fx::MainButton(out, Caption::NextRound, ConfirmsHere(t.setup));
+        out.Emit(effect::MainButton {Caption::NextRound, ConfirmsHere(t.setup)});
         return;
     }
     if (IsNetworked(t.setup.mode)) {
         rec.gameOver = true;
-        fx::Pause(out, 1200);
+        out.Emit(effect::Pause {1200});
     }
-    fx::MainButton(out, Caption::ToSumUp, SumsUpHere(t.setup));
+    out.Emit(effect::MainButton {Caption::ToSumUp, SumsUpHere(t.setup)});
 }
 
 void SumUpGame(Table& t, Effects& out)
@@ -71,15 +71,15 @@ void SumUpGame(Table& t, Effects& out)
         rec.results[p] = GameResult(rec.scores, p);
     rec.localResult = rec.results[3];
     rec.totalAfter = rec.totalBefore + rec.localResult;
-    fx::Simple(out, EffectKind::Results);
+    out.Emit(effect::Results {});
     if (rec.localResult > 0)
-        fx::Sound(out, "WKoGood");
+        out.Emit(effect::PlaySound {Sound::GoodResult});
     else if (rec.localResult < 0)
-        fx::Sound(out, "WKoBads");
+        out.Emit(effect::PlaySound {Sound::BadResult});
     rec.gameOver = true;
-    fx::MainButton(out, Caption::Keep, false);
-    fx::SecondButton(out, Caption::ExitToMenu, true);
-    if (t.setup.mode == TableMode::Online && t.setup.seat == 1) fx::Announce(out, Message::Results);
+    out.Emit(effect::MainButton {Caption::Keep, false});
+    out.Emit(effect::SecondButton {Caption::ExitToMenu, true});
+    if (t.setup.mode == TableMode::Online && t.setup.seat == 1) out.Emit(effect::Announce {Message::Results});
 }
 
 } // namespace corvane

@@ -20,10 +20,10 @@ void Note(DecisionHash* hash, int kind, int value)
 
 } // namespace
 
-DealOutcome PlayDealSelf(Table& t, Effects& out, Rng& rng, bool nextDeal, DecisionHash* hash)
+DealOutcome PlayDealSelf(Table& t, Effects& out, Rng& rng, DealKind kind, DecisionHash* hash)
 {
     GameRecord& rec = t.rec;
-    Deal(t, out, nextDeal, &rng);
+    Deal(t, out, kind, rng);
     rec.dealPhase = 2;
     // Each pass of the loop is one step; a deal takes a few dozen, so the bound only stops a fault.
     for (int steps = 0; steps < 200; ++steps) {
@@ -32,42 +32,44 @@ DealOutcome PlayDealSelf(Table& t, Effects& out, Rng& rng, bool nextDeal, Decisi
         case State::FirstRound1:
         case State::FirstRound2:
         case State::FirstRound3: {
-            const bool play = FirstRoundBid(rec, s);
+            const int p = State::TurnOf(s);
+            const bool play = FirstRoundBid(rec, p);
             Note(hash, FirstBid, play);
-            FirstRoundDecision(t, out, s, play, true);
+            FirstRoundDecision(t, out, p, BidOf(play), Origin::Here);
             break;
         }
         case State::SecondRound1:
         case State::SecondRound2:
         case State::SecondRound3: {
-            const Byte suit = SecondRoundBid(rec, s - 10);
+            const int p = State::TurnOf(s);
+            const Byte suit = SecondRoundBid(rec, p);
             Note(hash, SecondBid, suit);
-            SecondRoundDecision(t, out, s - 10, suit, true);
+            SecondRoundDecision(t, out, p, suit, Origin::Here);
             break;
         }
         case State::Take:
-            TakeUpCard(t, out, true);
+            TakeUpCard(t, out, Origin::Here);
             break;
         case State::HumanPutOut: {
             const int i = ChoosePutOut(rec.hands[3].slots, rec.trump);
             Note(hash, PutOutCard, i);
-            PutOut(t, out, 3, i, true);
+            PutOut(t, out, 3, i, Origin::Here);
             break;
         }
         case State::BeforePlay:
-            StartPlay(t, out, true);
+            StartPlay(t, out, Origin::Here);
             break;
         case State::Play1:
         case State::Play2:
         case State::Play3: {
-            const int p = s - 20;
+            const int p = State::TurnOf(s);
             const int i = ChooseCard(rec, p);
             Note(hash, PlayedCard, i);
-            PlayCard(t, out, p, i, true);
+            PlayCard(t, out, p, i, Origin::Here);
             break;
         }
         case State::TrickDone:
-            CollectTrick(t, out, true);
+            CollectTrick(t, out, Origin::Here);
             break;
         case State::DealOver:
         case State::GameOver: {

@@ -34,8 +34,8 @@ struct DealOutcome {
     bool gameOver = false;
 };
 
-// Deals (a new game unless nextDeal) and plays the deal to state 30, or through the sum-up at 31.
+// Deals and plays the deal to state 30, or through the sum-up at 31.
 // Position 3 decides by the same rules as 1 and 2.
-DealOutcome PlayDealSelf(Table& t, Effects& out, Rng& rng, bool nextDeal, DecisionHash* hash = nullptr);
+DealOutcome PlayDealSelf(Table& t, Effects& out, Rng& rng, DealKind kind, DecisionHash* hash = nullptr);
 
 } // namespace corvane

@@ -6,6 +6,19 @@
 
 namespace corvane {
 
+// Where a decision was made: on this computer (it is announced), received from another one, or
+// computed alike on every computer of the table (a computer dealer's put-out; not announced).
+enum class Origin : Byte { Here, Received, Everywhere };
+
+// A first-round bid.
+enum class Bid : Byte { Pass, Play };
+constexpr Bid BidOf(bool play)
+{
+    return play ? Bid::Play : Bid::Pass;
+}
+// A deal that opens a game clears the scores; the next deal keeps them.
+enum class DealKind : Byte { Opening, Next };
+
 struct Table {
     GameRecord rec = EmptyRecord();
     TableSetup setup;

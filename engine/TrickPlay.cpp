@@ -3,39 +3,39 @@
 #include "CardQueries.h"
 #include "HandScan.h"
 #include "Scoring.h"
-#include "StepEffects.h"
+#include "Effects.h"
 
 namespace corvane {
 
-void StartPlay(Table& t, Effects& out, bool send)
+void StartPlay(Table& t, Effects& out, Origin origin)
 {
     GameRecord& rec = t.rec;
-    if (send) fx::Announce(out, Message::BeginPlay);
-    rec.state = static_cast<Byte>(20 + rec.firstBidder);
-    fx::MainButton(out, Caption::Ok, false);
-    fx::SecondButton(out, Caption::ExitToMenu, false);
+    if (origin == Origin::Here) out.Emit(effect::Announce {Message::BeginPlay});
+    rec.state = State::TurnState(State::Round::Play, rec.firstBidder);
+    out.Emit(effect::MainButton {Caption::Ok, false});
+    out.Emit(effect::SecondButton {Caption::ExitToMenu, false});
     for (int p = 1; p <= 3; ++p)
         rec.startHands[p] = rec.hands[p].slots;
 }
 
-bool PlayCard(Table& t, Effects& out, int p, int i, bool send)
+bool PlayCard(Table& t, Effects& out, int p, int i, Origin origin)
 {
     GameRecord& rec = t.rec;
     const int k = rec.nextPlace;
     if (p < 1 || p > 3 || i < 1 || i > 6 || k < 1 || k > 3
         || !codes::IsRealCardCode(rec.hands[p].slots[i].card))
         return false;
-    if (send) fx::Announce(out, Message::PlayCard, i);
+    if (origin == Origin::Here) out.Emit(effect::Announce {Message::PlayCard, static_cast<Byte>(i)});
 
     Hand& hand = rec.hands[p];
     const Slot played = hand.slots[i];
     rec.table[k] = played;
     hand.slots[i] = kEmptySlot;
     SortHand(hand, rec.trump);
-    fx::Simple(out, EffectKind::RedrawHand, p);
-    fx::Fly(out, played.card, Spot::Hand, p, i, Spot::Table, k);
-    fx::Simple(out, EffectKind::RedrawTable);
-    fx::Sound(out, "WHodsDo");
+    out.Emit(effect::RedrawHand {p});
+    out.Emit(effect::FlyCard {played.card, Spot::Hand, p, i, Spot::Table, k, Face::Up});
+    out.Emit(effect::RedrawTable {});
+    out.Emit(effect::PlaySound {Sound::CardMoves});
 
     // A led left bower leads trump; failing to follow marks the position void in the led suit.
     rec.ledSuit = codes::ViewUnderTrump(rec.table[1], rec.trump).card.suit;
@@ -44,11 +44,11 @@ bool PlayCard(Table& t, Effects& out, int p, int i, bool send)
         if (led != 0) rec.voids[p][led] = true;
     }
     rec.nextPlace = k + 1;
-    rec.state = static_cast<Byte>(20 + Next(p));
+    rec.state = State::TurnState(State::Round::Play, Next(p));
     if (rec.nextPlace == 4) {
         TrickWinner(t, out);
         rec.state = State::TrickDone;
-        fx::MainButton(out, Caption::Ok, ConfirmsHere(t.setup));
+        out.Emit(effect::MainButton {Caption::Ok, ConfirmsHere(t.setup)});
     }
     return true;
 }
@@ -87,28 +87,28 @@ int TrickWinner(Table& t, Effects& out)
     const int winner = PositionOfPlace(rec.leader, place);
     rec.leader = winner;
     ++rec.tricksWon[winner];
-    fx::Simple(out, EffectKind::TrickCounts);
+    out.Emit(effect::TrickCounts {});
     for (int k = 1; k <= 3 && rec.playedCount < 15; ++k)
         rec.played[++rec.playedCount] = view[k].card;
     return winner;
 }
 
-bool CollectTrick(Table& t, Effects& out, bool send)
+bool CollectTrick(Table& t, Effects& out, Origin origin)
 {
     GameRecord& rec = t.rec;
     if (rec.nextPlace != 4) return false;
-    if (send) fx::Announce(out, Message::Collect);
-    fx::Simple(out, EffectKind::FlyTrick, rec.leader);
-    fx::Pause(out, 200, true);
+    if (origin == Origin::Here) out.Emit(effect::Announce {Message::Collect});
+    out.Emit(effect::FlyTrick {rec.leader});
+    out.Emit(effect::Pause {200, PauseWhen::Animated});
     for (int p = 1; p <= 3; ++p)
-        fx::BidBar(out, p, BarText::Name, BarColour::Yellow);
+        out.Emit(effect::BidBar {p, BarText::Name, BarColour::Yellow});
     rec.nextPlace = 1;
-    rec.state = static_cast<Byte>(20 + rec.leader);
+    rec.state = State::TurnState(State::Round::Play, rec.leader);
     rec.table.fill(kEmptySlot);
     rec.ledSuit = Suit::None;
     ++rec.trickNumber;
-    fx::Simple(out, EffectKind::ClearTable);
-    fx::MainButton(out, Caption::Keep, false);
+    out.Emit(effect::ClearTable {});
+    out.Emit(effect::MainButton {Caption::Keep, false});
     if (rec.hands[1].count == 0 && rec.hands[2].count == 0 && rec.hands[3].count == 0) ScoreDeal(t, out);
     return true;
 }

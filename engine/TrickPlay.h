@@ -7,11 +7,11 @@
 namespace corvane {
 
 // Trick play begins with the first bidder's lead; the start hands are copied.
-void StartPlay(Table& t, Effects& out, bool send);
+void StartPlay(Table& t, Effects& out, Origin origin);
 
 // Position p plays the card at hand index i. Refused (false, nothing changes) when the index holds
 // no card or the trick is already complete.
-bool PlayCard(Table& t, Effects& out, int p, int i, bool send);
+bool PlayCard(Table& t, Effects& out, int p, int i, Origin origin);
 
 // The follow-suit test of hand index i for position p's hand against the led card on the table.
 bool IsLegalPlay(const GameRecord& rec, int p, int i);
@@ -21,7 +21,7 @@ int TrickWinner(Table& t, Effects& out);
 
 // The winner takes the complete trick; after the last one the deal is scored.
 // Refused (false) while the trick is not complete.
-bool CollectTrick(Table& t, Effects& out, bool send);
+bool CollectTrick(Table& t, Effects& out, Origin origin);
 
 // Position that plays place k of a trick led by leader.
 constexpr int PositionOfPlace(int leader, int k)

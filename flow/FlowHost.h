@@ -17,7 +17,11 @@ struct Announcement {
 
 // How a game left the table.
 struct GameEnd {
-    bool completed = false; // summed up, then "Exit to menu"; false when left early
+    enum class How : Byte {
+        Completed, // summed up, then "Exit to menu"
+        LeftEarly,
+    };
+    How how = How::LeftEarly;
     int localResult = 0;
     int totalBefore = 0;
     int totalAfter = 0;

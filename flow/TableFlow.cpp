@@ -22,17 +22,10 @@ bool TimerRunsFor(TableMode m)
     return m == TableMode::Offline || m == TableMode::LanHostWithComputer;
 }
 
-int FirstRoundTurn(Byte s)
+// The position on turn when the state is a turn of that round, else 0.
+int TurnIn(State::Round round, Byte s)
 {
-    return s >= State::FirstRound1 && s <= State::FirstRound3 ? s : 0;
-}
-int SecondRoundTurn(Byte s)
-{
-    return s >= State::SecondRound1 && s <= State::SecondRound3 ? s - 10 : 0;
-}
-int PlayTurn(Byte s)
-{
-    return s >= State::Play1 && s <= State::Play3 ? s - 20 : 0;
+    return State::RoundOf(s) == round ? State::TurnOf(s) : 0;
 }
 
 } // namespace
@@ -43,27 +36,28 @@ TableFlow::TableFlow(FlowHost& host, std::uint64_t seed)
 {
 }
 
+namespace {
+
+void Press(ButtonModel& b, Caption caption, bool enabled)
+{
+    if (caption != Caption::Keep) b.caption = caption;
+    b.enabled = enabled;
+}
+
+} // namespace
+
 void TableFlow::Emit(const Effect& e)
 {
-    switch (e.kind) {
-    case EffectKind::MainButton:
-    case EffectKind::SecondButton: {
-        ButtonModel& b = e.kind == EffectKind::MainButton ? main_ : second_;
-        if (e.caption != Caption::Keep) b.caption = e.caption;
-        b.enabled = e.enabled;
-        break;
-    }
-    case EffectKind::Announce: {
-        Announcement a;
-        a.message = e.message;
-        a.param = e.a;
-        if (e.message == Message::DealDeck) a.deck = table_.rec.deck;
-        if (e.message == Message::Results) a.results = table_.rec.results;
-        host_.Announce(a);
+    if (const auto* m = std::get_if<effect::MainButton>(&e)) Press(main_, m->caption, m->enabled);
+    if (const auto* s = std::get_if<effect::SecondButton>(&e)) Press(second_, s->caption, s->enabled);
+    if (const auto* a = std::get_if<effect::Announce>(&e)) {
+        Announcement out;
+        out.message = a->message;
+        out.param = a->param;
+        if (a->message == Message::DealDeck) out.deck = table_.rec.deck;
+        if (a->message == Message::Results) out.results = table_.rec.results;
+        host_.Announce(out);
         return;
-    }
-    default:
-        break;
     }
     host_.Play(e);
 }
@@ -87,56 +81,40 @@ void TableFlow::StartGame(const TableSetup& setup, int gameNumber, int totalBefo
     if (ClientMode(setup.mode)) {
         // The cards arrive with the dealer's deal message.
         SetTimer(false);
-        Effect clear;
-        clear.kind = EffectKind::ClearTable;
-        host_.Play(clear);
-        if (IsLan(setup.mode)) {
-            Effect wait;
-            wait.kind = EffectKind::AwaitDeal;
-            wait.a = static_cast<Byte>(SeatToPosition(1, setup.seat));
-            host_.Play(wait);
-        }
+        Emit(effect::ClearTable {});
+        if (IsLan(setup.mode)) Emit(effect::AwaitDeal {SeatToPosition(1, setup.seat)});
         return;
     }
-    DealHere(false);
+    DealHere(DealKind::Opening);
 }
 
-void TableFlow::DealHere(bool nextDeal)
+void TableFlow::DealHere(DealKind kind)
 {
     SetTimer(false);
     if (nextDeck_) {
         const Deck deck = *nextDeck_;
         nextDeck_.reset();
-        Deal(table_, *this, nextDeal, deck);
+        Deal(table_, *this, kind, deck);
     } else {
-        Deal(table_, *this, nextDeal, &rng_);
+        Deal(table_, *this, kind, rng_);
     }
 }
 
 // The begin command of a deal: the first bidder's turn starts.
-void TableFlow::BeginDeal(bool send)
+void TableFlow::BeginDeal(Origin origin)
 {
     GameRecord& rec = table_.rec;
     rec.dealPhase = 2;
     SetTimer(TimerRunsFor(table_.setup.mode));
     const bool localTurn = rec.state == State::FirstRound3;
-    Effect e;
-    e.kind = EffectKind::MainButton;
-    e.caption = Caption::ToPlay;
-    e.enabled = localTurn;
-    Emit(e);
-    e.kind = EffectKind::SecondButton;
-    e.caption = Caption::Pass;
-    Emit(e);
-    if (send) {
-        Effect a;
-        a.kind = EffectKind::Announce;
-        a.message = Message::Begin;
-        Emit(a);
-    }
+    Emit(effect::MainButton {Caption::ToPlay, localTurn});
+    Emit(effect::SecondButton {Caption::Pass, localTurn});
+    if (origin != Origin::Here) return;
+    Emit(effect::Announce {Message::Begin});
     // Offline the first computer bidder does not wait for a tick.
-    if (send && table_.setup.mode == TableMode::Offline && !localTurn)
-        FirstRoundDecision(table_, *this, rec.firstBidder, FirstRoundBid(rec, rec.firstBidder), true);
+    if (table_.setup.mode == TableMode::Offline && !localTurn)
+        FirstRoundDecision(
+            table_, *this, rec.firstBidder, BidOf(FirstRoundBid(rec, rec.firstBidder)), Origin::Here);
 }
 
 Outcome TableFlow::PressMain()
@@ -145,33 +123,28 @@ Outcome TableFlow::PressMain()
     if (!main_.enabled) return Outcome::Refused("the main button is disabled");
     GameRecord& rec = table_.rec;
     if (rec.dealPhase == 1) {
-        BeginDeal(true);
+        BeginDeal(Origin::Here);
         return Outcome::Done();
     }
     switch (rec.state) {
     case State::FirstRound3:
-        FirstRoundDecision(table_, *this, 3, true, true);
+        FirstRoundDecision(table_, *this, 3, Bid::Play, Origin::Here);
         break;
     case State::Take:
-        TakeUpCard(table_, *this, true);
+        TakeUpCard(table_, *this, Origin::Here);
         break;
     case State::BeforePlay:
-        StartPlay(table_, *this, true);
+        StartPlay(table_, *this, Origin::Here);
         break;
     case State::TrickDone:
-        CollectTrick(table_, *this, true);
+        CollectTrick(table_, *this, Origin::Here);
         break;
     case State::DealOver:
         if (table_.setup.mode == TableMode::Online) {
-            Effect a;
-            a.kind = EffectKind::Announce;
-            a.message = Message::NextDeal;
-            Emit(a);
-            Effect off;
-            off.kind = EffectKind::MainButton;
-            Emit(off);
+            Emit(effect::Announce {Message::NextDeal});
+            Emit(effect::MainButton {Caption::Keep, false});
         } else {
-            DealHere(true);
+            DealHere(DealKind::Next);
         }
         break;
     case State::GameOver:
@@ -189,11 +162,11 @@ Outcome TableFlow::PressSecond()
     if (!second_.enabled) return Outcome::Refused("the second button is disabled");
     const GameRecord& rec = table_.rec;
     if (rec.state == State::GameOver && rec.gameOver) {
-        Finish(true);
+        Finish(GameEnd::How::Completed);
         return Outcome::Done();
     }
     if (rec.state == State::FirstRound3 && rec.dealPhase == 2) {
-        FirstRoundDecision(table_, *this, 3, false, true);
+        FirstRoundDecision(table_, *this, 3, Bid::Pass, Origin::Here);
         return Outcome::Done();
     }
     return Outcome::Refused("nothing to do in this state");
@@ -208,17 +181,14 @@ Outcome TableFlow::ClickCard(int index)
         return Outcome::Refused("a click does nothing in this state");
     if (!hasCard) return Outcome::Refused("no card at that index");
     if (rec.state == State::HumanPutOut) {
-        PutOut(table_, *this, 3, index, true);
+        PutOut(table_, *this, 3, index, Origin::Here);
         return Outcome::Done();
     }
     if (!IsLegalPlay(rec, 3, index)) {
-        Effect wrong;
-        wrong.kind = EffectKind::Sound;
-        wrong.sound = "WWrongs";
-        host_.Play(wrong);
+        host_.Play(effect::PlaySound {Sound::Refusal});
         return Outcome::Refused("that card does not follow suit");
     }
-    PlayCard(table_, *this, 3, index, true);
+    PlayCard(table_, *this, 3, index, Origin::Here);
     return Outcome::Done();
 }
 
@@ -228,10 +198,7 @@ Outcome TableFlow::RightClickCard(int index)
     const Hand& hand = table_.rec.hands[3];
     if (index < 1 || index > 6 || !IsRealCard(hand.slots[index].card))
         return Outcome::Refused("no card at that index");
-    Effect speak;
-    speak.kind = EffectKind::SpeakCard;
-    speak.card = hand.slots[index].card;
-    host_.Play(speak);
+    host_.Play(effect::SpeakCard {hand.slots[index].card});
     return Outcome::Done();
 }
 
@@ -241,7 +208,7 @@ Outcome TableFlow::ChooseTrump(Byte suit)
     if (table_.rec.state != State::SecondRound3) return Outcome::Refused("the trump choice is not open");
     if (suit != Suit::None && suit == table_.rec.deck[24].card.suit)
         return Outcome::Refused("the turned-down suit cannot be named");
-    if (!SecondRoundDecision(table_, *this, 3, suit, true)) return Outcome::Refused("not a suit");
+    if (!SecondRoundDecision(table_, *this, 3, suit, Origin::Here)) return Outcome::Refused("not a suit");
     return Outcome::Done();
 }
 
@@ -252,29 +219,42 @@ Outcome TableFlow::OnTimerTick()
     if (table_.setup.mode == TableMode::Online || rec.dealPhase != 2) return Outcome::Done();
     // At most one computer decision per tick.
     const Byte s = rec.state;
-    if (const int p = FirstRoundTurn(s); p && ComputerDecides(p))
-        FirstRoundDecision(table_, *this, p, FirstRoundBid(rec, p), true);
-    else if (const int p = SecondRoundTurn(s); p && ComputerDecides(p))
-        SecondRoundDecision(table_, *this, p, SecondRoundBid(rec, p), true);
-    else if (const int p = PlayTurn(s); p && ComputerDecides(p))
-        PlayCard(table_, *this, p, ChooseCard(rec, p), true);
+    const int p = State::TurnOf(s);
+    if (!p || !ComputerDecides(p)) return Outcome::Done();
+    switch (State::RoundOf(s)) {
+    case State::Round::First:
+        FirstRoundDecision(table_, *this, p, BidOf(FirstRoundBid(rec, p)), Origin::Here);
+        break;
+    case State::Round::Second:
+        SecondRoundDecision(table_, *this, p, SecondRoundBid(rec, p), Origin::Here);
+        break;
+    case State::Round::Play:
+        PlayCard(table_, *this, p, ChooseCard(rec, p), Origin::Here);
+        break;
+    case State::Round::None:
+        break;
+    }
     return Outcome::Done();
 }
 
 Outcome TableFlow::LeaveGame()
 {
     if (!running_) return Outcome::Refused("no game is running");
-    Finish(false);
+    Finish(GameEnd::How::LeftEarly);
     return Outcome::Done();
 }
 
-void TableFlow::Finish(bool completed)
+void TableFlow::Finish(GameEnd::How how)
 {
+    const bool completed = how == GameEnd::How::Completed;
     running_ = false;
     SetTimer(false);
+    // Nothing can be pressed on a table that has left.
+    Emit(effect::MainButton {Caption::Keep, false});
+    Emit(effect::SecondButton {Caption::Keep, false});
     const GameRecord& rec = table_.rec;
     GameEnd end;
-    end.completed = completed;
+    end.how = how;
     end.localResult = completed ? rec.localResult : 0;
     end.totalBefore = rec.totalBefore;
     end.totalAfter = completed ? rec.totalAfter : rec.totalBefore;
@@ -288,7 +268,7 @@ Outcome TableFlow::ApplyRemote(Message message, Byte param)
     GameRecord& rec = table_.rec;
     // Any game message marks the round begun.
     if (rec.dealPhase == 1) {
-        BeginDeal(false);
+        BeginDeal(Origin::Received);
         if (message == Message::Begin) return Outcome::Done();
     } else {
         SetTimer(TimerRunsFor(table_.setup.mode));
@@ -300,37 +280,37 @@ Outcome TableFlow::ApplyRemote(Message message, Byte param)
         return Outcome::Done();
     case Message::Play:
     case Message::Pass:
-        if (!FirstRoundTurn(s)) break;
-        FirstRoundDecision(table_, *this, FirstRoundTurn(s), message == Message::Play, false);
+        if (!TurnIn(State::Round::First, s)) break;
+        FirstRoundDecision(table_, *this, State::TurnOf(s), BidOf(message == Message::Play), Origin::Received);
         return Outcome::Done();
     case Message::Name:
     case Message::PassSecond:
-        if (!SecondRoundTurn(s)) break;
-        if (!SecondRoundDecision(
-                table_, *this, SecondRoundTurn(s), message == Message::Name ? param : Suit::None, false))
+        if (!TurnIn(State::Round::Second, s)) break;
+        if (!SecondRoundDecision(table_, *this, State::TurnOf(s), message == Message::Name ? param : Suit::None,
+                Origin::Received))
             return Outcome::Refused("not a suit that may be named");
         return Outcome::Done();
     case Message::Take:
         if (s != State::Take) break;
-        TakeUpCard(table_, *this, false);
+        TakeUpCard(table_, *this, Origin::Received);
         return Outcome::Done();
     case Message::PutOut:
         if (s != State::Take || rec.dealer == 3 || rec.hands[rec.dealer].count != 6) break;
-        if (!PutOut(table_, *this, rec.dealer, param, false))
+        if (!PutOut(table_, *this, rec.dealer, param, Origin::Received))
             return Outcome::Refused("no card at that index");
         return Outcome::Done();
     case Message::BeginPlay:
         if (s != State::BeforePlay) break;
-        StartPlay(table_, *this, false);
+        StartPlay(table_, *this, Origin::Received);
         return Outcome::Done();
     case Message::PlayCard:
-        if (!PlayTurn(s)) break;
-        if (!PlayCard(table_, *this, PlayTurn(s), param, false))
+        if (!TurnIn(State::Round::Play, s)) break;
+        if (!PlayCard(table_, *this, State::TurnOf(s), param, Origin::Received))
             return Outcome::Refused("no card at that index");
         return Outcome::Done();
     case Message::Collect:
         if (s != State::TrickDone) break;
-        CollectTrick(table_, *this, false);
+        CollectTrick(table_, *this, Origin::Received);
         return Outcome::Done();
     default:
         break;
@@ -338,16 +318,18 @@ Outcome TableFlow::ApplyRemote(Message message, Byte param)
     return Outcome::Refused("the message does not fit the state");
 }
 
-Outcome TableFlow::ApplyReceivedDeal(const Deck& deck, const OneBased<Hand, 3>& hands)
+Outcome TableFlow::ApplyReceivedDeal(const Deck& deck, DealLayout layout)
 {
     if (!running_) return Outcome::Refused("no game is running");
+    if (!IsNetworked(table_.setup.mode) || IsLanHost(table_.setup.mode))
+        return Outcome::Refused("this table deals itself");
     for (int i = 1; i <= 24; ++i)
-        if (!IsRealCard(deck[i].card) && i != 24) return Outcome::Refused("the deck is damaged");
+        if (!IsRealCard(deck[i].card)) return Outcome::Refused("the deck is damaged");
     GameRecord& rec = table_.rec;
     rec.deck = deck;
-    rec.hands = hands;
+    FillHandsBySeat(rec, layout, table_.setup.seat);
     SetTimer(false);
-    Deal(table_, *this, rec.dealCounter > 0, nullptr);
+    DealReceived(table_, *this, rec.dealCounter > 0 ? DealKind::Next : DealKind::Opening);
     return Outcome::Done();
 }
 

@@ -7,6 +7,7 @@
 
 #include "ButtonModel.h"
 #include "FlowHost.h"
+#include "engine/Dealing.h"
 #include "engine/Random.h"
 #include "engine/Table.h"
 
@@ -41,8 +42,8 @@ public:
     Outcome LeaveGame(); // "Exit to menu" from the table menu, after the user confirmed
     // A decision made on another computer, applied to the player on turn here and not sent again.
     Outcome ApplyRemote(Message message, Byte param);
-    // A deal received ready-made: the deck, with the hands already filled by the receiver.
-    Outcome ApplyReceivedDeal(const Deck& deck, const OneBased<Hand, 3>& hands);
+    // A deal received from the dealing computer; the hands are filled from the deck by this seat.
+    Outcome ApplyReceivedDeal(const Deck& deck, DealLayout layout);
 
     const Table& table() const { return table_; }
     const ButtonModel& mainButton() const { return main_; }
@@ -55,9 +56,9 @@ public:
 private:
     void Emit(const Effect& e) override;
     void SetTimer(bool running);
-    void DealHere(bool nextDeal);
-    void BeginDeal(bool send);
-    void Finish(bool completed);
+    void DealHere(DealKind kind);
+    void BeginDeal(Origin origin);
+    void Finish(GameEnd::How how);
     bool ComputerDecides(int p) const { return DecidesHere(table_.setup, p); }
 
     FlowHost& host_;

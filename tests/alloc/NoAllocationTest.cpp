@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "AllocationCounter.h"
 #include "engine/Effects.h"
 #include "engine/Random.h"
 #include "engine/SelfPlay.h"
+#include "tests/support/AllocationCounter.h"
 
 using namespace corvane;
 
@@ -26,7 +26,7 @@ std::uint64_t AllocationsOfDeals(int deals, std::uint64_t seed)
     bool nextDeal = false;
     const std::uint64_t before = alloc::AllocationCount();
     for (int d = 0; d < deals; ++d) {
-        const DealOutcome o = PlayDealSelf(t, effects, rng, nextDeal, &hash);
+        const DealOutcome o = PlayDealSelf(t, effects, rng, nextDeal ? DealKind::Next : DealKind::Opening, &hash);
         nextDeal = !o.gameOver;
         if (o.gameOver) ++t.rec.gameNumber;
     }

@@ -42,15 +42,15 @@ TEST_P(PassMovesOn, ToTheNextTurn)
     t.rec.state = static_cast<Byte>((c.round == 1 ? 0 : 10) + c.passer);
     RecordingEffects fx;
     if (c.round == 1)
-        FirstRoundDecision(t, fx, c.passer, false, false);
+        FirstRoundDecision(t, fx, c.passer, Bid::Pass, Origin::Received);
     else
-        ASSERT_TRUE(SecondRoundDecision(t, fx, c.passer, Suit::None, false));
+        ASSERT_TRUE(SecondRoundDecision(t, fx, c.passer, Suit::None, Origin::Received));
     EXPECT_EQ(t.rec.state, c.next);
     EXPECT_EQ(t.rec.maker, 0);
 
     // The local player's turn shows its prompt at once.
-    const Effect main = fx.Last(EffectKind::MainButton);
-    const Effect second = fx.Last(EffectKind::SecondButton);
+    const auto main = fx.Last<effect::MainButton>();
+    const auto second = fx.Last<effect::SecondButton>();
     if (c.next == State::FirstRound3) {
         EXPECT_EQ(main.caption, Caption::ToPlay);
         EXPECT_TRUE(main.enabled);
@@ -60,7 +60,7 @@ TEST_P(PassMovesOn, ToTheNextTurn)
         EXPECT_FALSE(main.enabled);
         EXPECT_FALSE(second.enabled);
     }
-    EXPECT_EQ(fx.Has(EffectKind::TrumpChoice), c.next == State::SecondRound3);
+    EXPECT_EQ(fx.Has<effect::TrumpChoice>(), c.next == State::SecondRound3);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRoundsEveryFirstBidder, PassMovesOn,
@@ -93,16 +93,16 @@ TEST(Bidding, BidBarsAndSoundsOfEachDecision)
         Table t = Dealt(1);
         RecordingEffects fx;
         if (row.round == 1)
-            FirstRoundDecision(t, fx, 1, row.play, false);
+            FirstRoundDecision(t, fx, 1, BidOf(row.play), Origin::Received);
         else
-            SecondRoundDecision(t, fx, 1, row.play ? Suit::Spades : Suit::None, false);
-        const auto bars = fx.Of(EffectKind::BidBar);
+            SecondRoundDecision(t, fx, 1, row.play ? Suit::Spades : Suit::None, Origin::Received);
+        const auto bars = fx.Of<effect::BidBar>();
         ASSERT_EQ(bars.size(), 1u);
-        EXPECT_EQ(bars[0].a, 1);
-        EXPECT_EQ(bars[0].bar, row.bar);
+        EXPECT_EQ(bars[0].position, 1);
+        EXPECT_EQ(bars[0].text, row.bar);
         EXPECT_EQ(bars[0].colour, row.colour);
         EXPECT_EQ(fx.Sounds(), std::vector<std::string> {row.sound});
-        EXPECT_EQ(fx.Has(EffectKind::MarkMaker), row.play);
+        EXPECT_EQ(fx.Has<effect::MarkMaker>(), row.play);
     }
 }
 
@@ -117,17 +117,17 @@ TEST(Bidding, AllSixPassThrowTheDealIn)
             for (int e = f, n = 0; n < 3; ++n, e = Next(e)) {
                 ASSERT_EQ(t.rec.state, (round == 1 ? 0 : 10) + e) << "first bidder " << f;
                 if (round == 1)
-                    FirstRoundDecision(t, fx, e, false, true);
+                    FirstRoundDecision(t, fx, e, Bid::Pass, Origin::Here);
                 else
-                    SecondRoundDecision(t, fx, e, Suit::None, true);
+                    SecondRoundDecision(t, fx, e, Suit::None, Origin::Here);
             }
         EXPECT_EQ(t.rec.state, State::DealOver);
         EXPECT_EQ(t.rec.maker, 0);
         EXPECT_EQ(t.rec.scores, before.rec.scores);
         EXPECT_EQ(t.rec.hands, before.rec.hands);
         EXPECT_EQ(t.rec.deck[24], SlotFrom("9H")) << "nobody takes the up-card";
-        EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::NextRound);
-        EXPECT_TRUE(fx.Last(EffectKind::MainButton).enabled);
+        EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::NextRound);
+        EXPECT_TRUE(fx.Last<effect::MainButton>().enabled);
     }
 }
 
@@ -136,14 +136,14 @@ TEST(Bidding, SecondRoundOpensWithTheHumansTrumpChoice)
     // The human bids first; everybody passes in the first round.
     Table t = Dealt(3);
     RecordingEffects fx;
-    FirstRoundDecision(t, fx, 3, false, true);
-    FirstRoundDecision(t, fx, 1, false, true);
-    EXPECT_FALSE(fx.Has(EffectKind::TrumpChoice));
-    FirstRoundDecision(t, fx, 2, false, true);
+    FirstRoundDecision(t, fx, 3, Bid::Pass, Origin::Here);
+    FirstRoundDecision(t, fx, 1, Bid::Pass, Origin::Here);
+    EXPECT_FALSE(fx.Has<effect::TrumpChoice>());
+    FirstRoundDecision(t, fx, 2, Bid::Pass, Origin::Here);
     EXPECT_EQ(t.rec.state, State::SecondRound3);
-    EXPECT_EQ(fx.Of(EffectKind::TrumpChoice).size(), 1u);
+    EXPECT_EQ(fx.Of<effect::TrumpChoice>().size(), 1u);
     // The up-card's suit cannot be chosen there.
-    EXPECT_FALSE(SecondRoundDecision(t, fx, 3, Suit::Hearts, true));
+    EXPECT_FALSE(SecondRoundDecision(t, fx, 3, Suit::Hearts, Origin::Here));
     EXPECT_EQ(t.rec.state, State::SecondRound3);
 }
 
@@ -151,14 +151,14 @@ TEST(Bidding, FirstRoundPlayWaitsForTheTake)
 {
     Table t = Dealt(1);
     RecordingEffects fx;
-    FirstRoundDecision(t, fx, 2, true, false);
+    FirstRoundDecision(t, fx, 2, Bid::Play, Origin::Received);
     EXPECT_EQ(t.rec.state, State::Take);
     EXPECT_EQ(t.rec.maker, 2);
     EXPECT_EQ(t.rec.trump, Suit::Hearts);
-    EXPECT_EQ(fx.Of(EffectKind::MarkMaker).at(0).a, 2);
-    EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::Ok);
-    EXPECT_EQ(fx.Last(EffectKind::SecondButton).caption, Caption::Pass);
-    EXPECT_FALSE(fx.Last(EffectKind::SecondButton).enabled);
+    EXPECT_EQ(fx.Of<effect::MarkMaker>().at(0).position, 2);
+    EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::Ok);
+    EXPECT_EQ(fx.Last<effect::SecondButton>().caption, Caption::Pass);
+    EXPECT_FALSE(fx.Last<effect::SecondButton>().enabled);
 }
 
 TEST(Bidding, HumanDealerTakesThenPutsOut)
@@ -166,35 +166,35 @@ TEST(Bidding, HumanDealerTakesThenPutsOut)
     // First bidder 1, so the human at 3 deals.
     Table t = Dealt(1);
     RecordingEffects fx;
-    FirstRoundDecision(t, fx, 1, true, false);
-    TakeUpCard(t, fx, false);
+    FirstRoundDecision(t, fx, 1, Bid::Play, Origin::Received);
+    TakeUpCard(t, fx, Origin::Received);
     const Hand& dealer = t.rec.hands[3];
     EXPECT_EQ(t.rec.state, State::HumanPutOut);
     EXPECT_EQ(dealer.count, 6);
     EXPECT_EQ(Text(dealer), "9D KD 9H AH JD JH");
     EXPECT_EQ(t.rec.deck[24], kEmptySlot);
-    EXPECT_EQ(fx.Last(EffectKind::RedrawHand).a, 3);
+    EXPECT_EQ(fx.Last<effect::RedrawHand>().position, 3);
     EXPECT_EQ(fx.Sounds(), std::vector<std::string>({"WDing_1", "WHodsDo"}));
     EXPECT_EQ(fx.Pauses(), std::vector<int> {500});
-    EXPECT_FALSE(fx.Last(EffectKind::MainButton).enabled);
-    EXPECT_FALSE(fx.Last(EffectKind::SecondButton).enabled);
+    EXPECT_FALSE(fx.Last<effect::MainButton>().enabled);
+    EXPECT_FALSE(fx.Last<effect::SecondButton>().enabled);
 
     fx.Clear();
-    ASSERT_TRUE(PutOut(t, fx, 3, 1, true));
+    ASSERT_TRUE(PutOut(t, fx, 3, 1, Origin::Here));
     EXPECT_EQ(t.rec.state, State::BeforePlay);
     EXPECT_EQ(dealer.count, 5);
     EXPECT_EQ(Text(dealer), "KD 9H AH JD JH");
     EXPECT_EQ(dealer.slots[6].card, kNoCard);
     EXPECT_EQ(t.rec.playedCount, 0) << "the put-out card is out of play, not played";
-    ASSERT_EQ(fx.Of(EffectKind::Announce).size(), 1u);
-    EXPECT_EQ(fx.Last(EffectKind::Announce).message, Message::PutOut);
-    EXPECT_EQ(fx.Last(EffectKind::Announce).a, 1);
+    ASSERT_EQ(fx.Of<effect::Announce>().size(), 1u);
+    EXPECT_EQ(fx.Last<effect::Announce>().message, Message::PutOut);
+    EXPECT_EQ(fx.Last<effect::Announce>().param, 1);
     EXPECT_EQ(fx.Sounds(), std::vector<std::string> {"WHodsDo"});
-    EXPECT_TRUE(fx.Last(EffectKind::FlyCard).faceDown);
-    EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::ToBeginOfRound);
-    EXPECT_TRUE(fx.Last(EffectKind::MainButton).enabled);
-    EXPECT_EQ(fx.Last(EffectKind::SecondButton).caption, Caption::Pass);
-    EXPECT_FALSE(fx.Last(EffectKind::SecondButton).enabled);
+    EXPECT_TRUE(fx.Last<effect::FlyCard>().face == Face::Down);
+    EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::ToBeginOfRound);
+    EXPECT_TRUE(fx.Last<effect::MainButton>().enabled);
+    EXPECT_EQ(fx.Last<effect::SecondButton>().caption, Caption::Pass);
+    EXPECT_FALSE(fx.Last<effect::SecondButton>().enabled);
 }
 
 TEST(Bidding, ComputerDealerPutsOutWithoutAsking)
@@ -202,15 +202,15 @@ TEST(Bidding, ComputerDealerPutsOutWithoutAsking)
     // First bidder 2, so position 1 deals; the up-card is the right bower.
     Table t = DealtTable(2, "JH", {"9C 9S AH KH AD", "TC QC KC QS TD", "TH QH AS KS 9D"});
     RecordingEffects fx;
-    FirstRoundDecision(t, fx, 2, true, false);
-    TakeUpCard(t, fx, true);
+    FirstRoundDecision(t, fx, 2, Bid::Play, Origin::Received);
+    TakeUpCard(t, fx, Origin::Here);
     EXPECT_EQ(t.rec.state, State::BeforePlay);
     // Dropping either side nine costs nothing; the first in hand order goes.
     EXPECT_EQ(Text(t.rec.hands[1]), "AD 9S KH AH JH");
     EXPECT_EQ(t.rec.deck[24], kEmptySlot);
     EXPECT_EQ(fx.Announced(), std::vector<Message> {Message::Take})
         << "a computer's put-out is computed everywhere, never sent";
-    EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::ToBeginOfRound);
+    EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::ToBeginOfRound);
     EXPECT_EQ(fx.Pauses(), std::vector<int> {500});
 }
 
@@ -239,8 +239,8 @@ TEST(Bidding, TakeGoesOnAccordingToWhoComputesTheDealer)
     for (const Row& row : rows) {
         Table t = Dealt(Next(row.dealer), TableSetup {row.mode, row.seat, false});
         RecordingEffects fx;
-        FirstRoundDecision(t, fx, Next(row.dealer), true, false);
-        TakeUpCard(t, fx, false);
+        FirstRoundDecision(t, fx, Next(row.dealer), Bid::Play, Origin::Received);
+        TakeUpCard(t, fx, Origin::Received);
         EXPECT_EQ(t.rec.state, row.state) << "mode " << int(row.mode) << " dealer " << row.dealer;
         EXPECT_EQ(t.rec.hands[row.dealer].count, row.state == State::BeforePlay ? 5 : 6);
         EXPECT_EQ(fx.Pauses(), row.pauses) << "mode " << int(row.mode) << " dealer " << row.dealer;
@@ -252,7 +252,7 @@ TEST(Bidding, NamingASuitResortsEveryHandUnderIt)
     Table t = DealtTable(1, "9H", {"JS TH JC AD QS", "JD KC TS 9C QH", "KD 9D TC AS KS"});
     t.rec.state = State::SecondRound1;
     RecordingEffects fx;
-    ASSERT_TRUE(SecondRoundDecision(t, fx, 1, Suit::Spades, true));
+    ASSERT_TRUE(SecondRoundDecision(t, fx, 1, Suit::Spades, Origin::Here));
     EXPECT_EQ(t.rec.trump, Suit::Spades);
     EXPECT_EQ(t.rec.maker, 1);
     EXPECT_EQ(t.rec.state, State::BeforePlay);
@@ -260,12 +260,12 @@ TEST(Bidding, NamingASuitResortsEveryHandUnderIt)
     EXPECT_EQ(Text(t.rec.hands[2]), "QH 9C KC JD TS");
     EXPECT_EQ(Text(t.rec.hands[3]), "TC 9D KD KS AS");
     EXPECT_EQ(t.rec.deck[24], SlotFrom("9H")) << "the up-card stays in the deck";
-    EXPECT_EQ(fx.Of(EffectKind::RedrawHand).size(), 3u);
-    EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::ToBeginOfRound);
-    const auto sent = fx.Of(EffectKind::Announce);
+    EXPECT_EQ(fx.Of<effect::RedrawHand>().size(), 3u);
+    EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::ToBeginOfRound);
+    const auto sent = fx.Of<effect::Announce>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].message, Message::Name);
-    EXPECT_EQ(sent[0].a, Suit::Spades);
+    EXPECT_EQ(sent[0].param, Suit::Spades);
 }
 
 TEST(Bidding, SecondRoundRefusesTheUpCardsSuitAndNonSuits)
@@ -275,7 +275,7 @@ TEST(Bidding, SecondRoundRefusesTheUpCardsSuitAndNonSuits)
         t.rec.state = State::SecondRound2;
         const Table before = t;
         RecordingEffects fx;
-        EXPECT_FALSE(SecondRoundDecision(t, fx, 2, suit, true)) << "suit byte " << int(suit);
+        EXPECT_FALSE(SecondRoundDecision(t, fx, 2, suit, Origin::Here)) << "suit byte " << int(suit);
         EXPECT_EQ(t, before);
         EXPECT_TRUE(fx.all.empty());
     }
@@ -285,16 +285,16 @@ TEST(Bidding, PutOutRefusesAnIndexWithoutACard)
 {
     Table t = Dealt(1);
     RecordingEffects fx;
-    FirstRoundDecision(t, fx, 1, true, false);
-    TakeUpCard(t, fx, false);
+    FirstRoundDecision(t, fx, 1, Bid::Play, Origin::Received);
+    TakeUpCard(t, fx, Origin::Received);
     ASSERT_EQ(t.rec.state, State::HumanPutOut);
-    ASSERT_TRUE(PutOut(t, fx, 3, 2, false));
+    ASSERT_TRUE(PutOut(t, fx, 3, 2, Origin::Received));
     // Five cards now: slot 6 is empty.
     const Table before = t;
     fx.Clear();
     const std::pair<int, int> refused[] = {{3, 6}, {3, 0}, {3, 7}, {3, -1}, {0, 1}, {4, 1}};
     for (const auto& [p, i] : refused) {
-        EXPECT_FALSE(PutOut(t, fx, p, i, true)) << "position " << p << " index " << i;
+        EXPECT_FALSE(PutOut(t, fx, p, i, Origin::Here)) << "position " << p << " index " << i;
         EXPECT_EQ(t, before) << "position " << p << " index " << i;
     }
     EXPECT_TRUE(fx.all.empty());
@@ -305,48 +305,49 @@ TEST(Bidding, AnnouncesOnlyWhenSent)
 {
     struct Step {
         const char* name;
-        void (*run)(Table&, Effects&, bool);
+        void (*run)(Table&, Effects&, Origin);
         std::vector<Message> sent;
     };
     const Step steps[] = {
-        {"play", [](Table& t, Effects& fx, bool send) { FirstRoundDecision(t, fx, 1, true, send); },
+        {"play", [](Table& t, Effects& fx, Origin origin) { FirstRoundDecision(t, fx, 1, Bid::Play, origin); },
             {Message::Play}},
-        {"pass", [](Table& t, Effects& fx, bool send) { FirstRoundDecision(t, fx, 1, false, send); },
+        {"pass", [](Table& t, Effects& fx, Origin origin) { FirstRoundDecision(t, fx, 1, Bid::Pass, origin); },
             {Message::Pass}},
         {"name",
-            [](Table& t, Effects& fx, bool send) {
+            [](Table& t, Effects& fx, Origin origin) {
                 t.rec.state = State::SecondRound1;
-                SecondRoundDecision(t, fx, 1, Suit::Clubs, send);
+                SecondRoundDecision(t, fx, 1, Suit::Clubs, origin);
             },
             {Message::Name}},
         {"second pass",
-            [](Table& t, Effects& fx, bool send) {
+            [](Table& t, Effects& fx, Origin origin) {
                 t.rec.state = State::SecondRound1;
-                SecondRoundDecision(t, fx, 1, Suit::None, send);
+                SecondRoundDecision(t, fx, 1, Suit::None, origin);
             },
             {Message::PassSecond}},
         {"take",
-            [](Table& t, Effects& fx, bool send) {
+            [](Table& t, Effects& fx, Origin origin) {
                 t.rec.state = State::Take;
                 t.rec.maker = 1;
-                TakeUpCard(t, fx, send);
+                TakeUpCard(t, fx, origin);
             },
             {Message::Take}},
         {"human put-out",
-            [](Table& t, Effects& fx, bool send) {
+            [](Table& t, Effects& fx, Origin origin) {
                 t.rec.maker = 1;
-                TakeUpCard(t, fx, false);
-                PutOut(t, fx, 3, 1, send);
+                TakeUpCard(t, fx, Origin::Received);
+                PutOut(t, fx, 3, 1, origin);
             },
             {Message::PutOut}},
     };
     for (const Step& step : steps)
-        for (bool send : {false, true}) {
+        for (Origin origin : {Origin::Received, Origin::Here}) {
             Table t = Dealt(1);
             RecordingEffects fx;
-            step.run(t, fx, send);
-            EXPECT_EQ(fx.Announced(), send ? step.sent : std::vector<Message> {})
-                << step.name << (send ? " sent" : " received");
+            step.run(t, fx, origin);
+            const bool here = origin == Origin::Here;
+            EXPECT_EQ(fx.Announced(), here ? step.sent : std::vector<Message> {})
+                << step.name << (here ? " sent" : " received");
         }
 }
 

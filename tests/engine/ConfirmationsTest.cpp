@@ -34,7 +34,7 @@ protected:
 
     void ExpectMain(Caption caption, bool enabled, const char* step)
     {
-        const Effect main = fx.Last(EffectKind::MainButton);
+        const auto main = fx.Last<effect::MainButton>();
         EXPECT_EQ(main.caption, caption) << step;
         EXPECT_EQ(main.enabled, enabled) << step;
     }
@@ -43,17 +43,17 @@ protected:
 TEST_P(ConfirmationsBy, TakeAfterAFirstRoundPlay)
 {
     Table t = Dealt();
-    FirstRoundDecision(t, fx, 1, true, false);
+    FirstRoundDecision(t, fx, 1, Bid::Play, Origin::Received);
     ExpectMain(Caption::Ok, GetParam().confirms, "play");
 }
 
 TEST_P(ConfirmationsBy, StartOfPlayAfterThePutOut)
 {
     Table t = Dealt();
-    FirstRoundDecision(t, fx, 1, true, false);
-    TakeUpCard(t, fx, false);
+    FirstRoundDecision(t, fx, 1, Bid::Play, Origin::Received);
+    TakeUpCard(t, fx, Origin::Received);
     ASSERT_EQ(t.rec.state, State::HumanPutOut);
-    ASSERT_TRUE(PutOut(t, fx, 3, 1, false));
+    ASSERT_TRUE(PutOut(t, fx, 3, 1, Origin::Received));
     ExpectMain(Caption::ToBeginOfRound, GetParam().confirms, "put-out");
 }
 
@@ -61,7 +61,7 @@ TEST_P(ConfirmationsBy, StartOfPlayAfterASecondRoundName)
 {
     Table t = Dealt();
     t.rec.state = State::SecondRound2;
-    ASSERT_TRUE(SecondRoundDecision(t, fx, 2, Suit::Clubs, false));
+    ASSERT_TRUE(SecondRoundDecision(t, fx, 2, Suit::Clubs, Origin::Received));
     ExpectMain(Caption::ToBeginOfRound, GetParam().confirms, "name");
 }
 
@@ -69,7 +69,7 @@ TEST_P(ConfirmationsBy, NextDealAfterAThrowIn)
 {
     Table t = Dealt();
     t.rec.state = State::SecondRound3;
-    ASSERT_TRUE(SecondRoundDecision(t, fx, 3, Suit::None, false));
+    ASSERT_TRUE(SecondRoundDecision(t, fx, 3, Suit::None, Origin::Received));
     ASSERT_EQ(t.rec.state, State::DealOver);
     ExpectMain(Caption::NextRound, GetParam().confirms, "thrown in");
 }
@@ -77,9 +77,9 @@ TEST_P(ConfirmationsBy, NextDealAfterAThrowIn)
 TEST_P(ConfirmationsBy, CollectionOfACompleteTrick)
 {
     Table t = PlayingTable('H', 1, 1, {"AC", "9C", "TC"}, GetParam().setup);
-    ASSERT_TRUE(PlayCard(t, fx, 1, 1, false));
-    ASSERT_TRUE(PlayCard(t, fx, 2, 1, false));
-    ASSERT_TRUE(PlayCard(t, fx, 3, 1, false));
+    ASSERT_TRUE(PlayCard(t, fx, 1, 1, Origin::Received));
+    ASSERT_TRUE(PlayCard(t, fx, 2, 1, Origin::Received));
+    ASSERT_TRUE(PlayCard(t, fx, 3, 1, Origin::Received));
     ASSERT_EQ(t.rec.state, State::TrickDone);
     ExpectMain(Caption::Ok, GetParam().confirms, "trick complete");
 }

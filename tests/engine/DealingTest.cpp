@@ -97,7 +97,7 @@ struct DealFixture : ::testing::Test {
 
 TEST_F(DealFixture, HandsAreFiveSortedCardsDisjointFromTheRestOfTheDeck)
 {
-    Deal(t, fx, false, &rng);
+    Deal(t, fx, DealKind::Opening, rng);
     const GameRecord& rec = t.rec;
     std::vector<Card> seen;
     for (int p = 1; p <= 3; ++p) {
@@ -119,7 +119,7 @@ TEST_F(DealFixture, HandsAreFiveSortedCardsDisjointFromTheRestOfTheDeck)
 
 TEST_F(DealFixture, TrumpIsTheUpCardsSuitAndNobodyHasMadeIt)
 {
-    Deal(t, fx, false, &rng);
+    Deal(t, fx, DealKind::Opening, rng);
     EXPECT_EQ(t.rec.trump, t.rec.deck[24].card.suit);
     EXPECT_TRUE(IsSuit(t.rec.trump));
     EXPECT_EQ(t.rec.maker, 0);
@@ -143,7 +143,7 @@ TEST_F(DealFixture, ClearsEverythingLeftFromTheLastDeal)
     rec.targetScore = 3;
     rec.scores[1] = 5;
 
-    Deal(t, fx, true, &rng);
+    Deal(t, fx, DealKind::Next, rng);
     EXPECT_EQ(rec.table[1], kEmptySlot);
     EXPECT_EQ(rec.ledSuit, Suit::None);
     EXPECT_EQ(rec.maker, 0);
@@ -163,11 +163,11 @@ TEST_F(DealFixture, NewGameStartsScoresAndDealCounterAgain)
     t.rec.scores[3] = 4;
     t.rec.localResult = 30;
     t.rec.dealCounter = 9;
-    Deal(t, fx, false, &rng);
+    Deal(t, fx, DealKind::Opening, rng);
     EXPECT_EQ(t.rec.scores, (OneBased<int, 3> {}));
     EXPECT_EQ(t.rec.localResult, 0);
     EXPECT_EQ(t.rec.dealCounter, 1);
-    Deal(t, fx, true, &rng);
+    Deal(t, fx, DealKind::Next, rng);
     EXPECT_EQ(t.rec.dealCounter, 2);
 }
 
@@ -179,7 +179,7 @@ TEST_F(DealFixture, ReceivedDeckIsKeptAsItCame)
     const Deck sent = t.rec.deck;
     t.setup.mode = TableMode::LanClient;
     t.setup.seat = 2;
-    Deal(t, fx, false, nullptr);
+    DealReceived(t, fx, DealKind::Opening);
     EXPECT_EQ(t.rec.deck, sent);
     for (int p = 1; p <= 3; ++p)
         EXPECT_EQ(AsSet(HandCards(t.rec.hands[p])), AsSet(DeckCards(sent, (p - 1) * 5 + 1, p * 5)));
@@ -188,24 +188,24 @@ TEST_F(DealFixture, ReceivedDeckIsKeptAsItCame)
 
 TEST_F(DealFixture, TheComputerThatShufflesSendsTheDeckOnNetworkedTablesOnly)
 {
-    Deal(t, fx, false, &rng);
+    Deal(t, fx, DealKind::Opening, rng);
     EXPECT_TRUE(fx.Announced().empty());
 
     fx.Clear();
     t.setup.mode = TableMode::LanHost;
-    Deal(t, fx, false, &rng);
+    Deal(t, fx, DealKind::Opening, rng);
     EXPECT_EQ(fx.Announced(), std::vector<Message> {Message::DealDeck});
 }
 
 TEST_F(DealFixture, ShowsTheTableWithTheShuffleSound)
 {
-    Deal(t, fx, false, &rng);
-    EXPECT_TRUE(fx.Has(EffectKind::DealShown));
+    Deal(t, fx, DealKind::Opening, rng);
+    EXPECT_TRUE(fx.Has<effect::DealShown>());
     EXPECT_EQ(fx.Sounds(), std::vector<std::string> {"WTasoKo"});
-    EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::ToBegin);
-    EXPECT_TRUE(fx.Last(EffectKind::MainButton).enabled);
-    EXPECT_EQ(fx.Last(EffectKind::SecondButton).caption, Caption::Pass);
-    EXPECT_FALSE(fx.Last(EffectKind::SecondButton).enabled);
+    EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::ToBegin);
+    EXPECT_TRUE(fx.Last<effect::MainButton>().enabled);
+    EXPECT_EQ(fx.Last<effect::SecondButton>().caption, Caption::Pass);
+    EXPECT_FALSE(fx.Last<effect::SecondButton>().enabled);
 }
 
 TEST(FirstBidder, OfflineMovesOnFromTheGameNumber)
@@ -226,7 +226,7 @@ TEST(FirstBidder, OfflineMovesOnFromTheGameNumber)
         NullEffects none;
         Rng rng(row.gameNumber);
         for (int d = 0; d < 4; ++d) {
-            Deal(t, none, d > 0, &rng);
+            Deal(t, none, d > 0 ? DealKind::Next : DealKind::Opening, rng);
             const int f = row.firstBidders[d];
             EXPECT_EQ(t.rec.firstBidder, f) << "game " << row.gameNumber << " deal " << d + 1;
             EXPECT_EQ(t.rec.dealer, Previous(f)) << "game " << row.gameNumber << " deal " << d + 1;
@@ -260,7 +260,7 @@ TEST(FirstBidder, NetworkedTablesGoBySeat)
         NullEffects none;
         Rng rng(5);
         for (int d = 0; d < 4; ++d) {
-            Deal(t, none, d > 0, &rng);
+            Deal(t, none, d > 0 ? DealKind::Next : DealKind::Opening, rng);
             EXPECT_EQ(t.rec.firstBidder, row.positions[d])
                 << "mode " << int(row.mode) << " seat " << row.seat << " deal " << d + 1;
         }
@@ -279,6 +279,40 @@ TEST(Seats, LocalSeatIsPositionThreeAndTheNextSeatPositionOne)
         for (int seat = 1; seat <= 3; ++seat)
             EXPECT_EQ(SeatToPosition(seat, local), positionOf[local][seat])
                 << "seat " << seat << " seen from " << local;
+}
+
+// Every computer of a table finds the same five cards in a seat's hand, whatever seat it sits at.
+TEST(Seats, AReceivedDeckGivesEverySeatTheSameHandOnEveryComputer)
+{
+    Rng rng(7);
+    const Deck deck = Shuffle(rng);
+    const struct {
+        DealLayout layout;
+        int firstIndexOfSeat[4]; // by seat
+    } layouts[] = {
+        {DealLayout::Lan, {0, 11, 1, 6}},
+        {DealLayout::Server, {0, 1, 6, 11}},
+    };
+    for (const auto& l : layouts)
+        for (int local = 1; local <= 3; ++local) {
+            GameRecord rec = EmptyRecord();
+            rec.deck = deck;
+            FillHandsBySeat(rec, l.layout, local);
+            for (int seat = 1; seat <= 3; ++seat) {
+                const Hand& h = rec.hands[SeatToPosition(seat, local)];
+                EXPECT_EQ(h.count, 5);
+                const int first = l.firstIndexOfSeat[seat];
+                for (int i = 1; i <= 5; ++i)
+                    EXPECT_EQ(h.slots[i], deck[first + i - 1]) << "seat " << seat << " seen from " << local;
+            }
+        }
+    // The host deals its own deal the same way as it lays a LAN deck out.
+    GameRecord host = EmptyRecord();
+    host.deck = deck;
+    FillHandsFromDeck(host);
+    GameRecord received = host;
+    FillHandsBySeat(received, DealLayout::Lan, 1);
+    EXPECT_EQ(host.hands, received.hands);
 }
 
 TEST(FirstBidder, BeginIsOfferedWhereTheFirstBidderSits)

@@ -14,50 +14,50 @@ public:
 
     void Clear() { all.clear(); }
 
-    std::vector<Effect> Of(EffectKind kind) const
+    template <class Kind>
+    std::vector<Kind> Of() const
     {
-        std::vector<Effect> found;
+        std::vector<Kind> found;
         for (const Effect& e : all)
-            if (e.kind == kind) found.push_back(e);
+            if (const auto* k = std::get_if<Kind>(&e)) found.push_back(*k);
         return found;
     }
 
-    bool Has(EffectKind kind) const { return !Of(kind).empty(); }
-
-    // The last effect of a kind; a default one (kind aside) when there was none.
-    Effect Last(EffectKind kind) const
+    template <class Kind>
+    bool Has() const
     {
-        const auto found = Of(kind);
-        if (found.empty()) {
-            Effect none;
-            none.kind = kind;
-            none.caption = Caption::Keep;
-            return none;
-        }
-        return found.back();
+        return !Of<Kind>().empty();
+    }
+
+    // The last effect of a kind; a default one when there was none.
+    template <class Kind>
+    Kind Last() const
+    {
+        const auto found = Of<Kind>();
+        return found.empty() ? Kind {} : found.back();
     }
 
     std::vector<Message> Announced() const
     {
         std::vector<Message> messages;
-        for (const Effect& e : Of(EffectKind::Announce))
-            messages.push_back(e.message);
+        for (const effect::Announce& a : Of<effect::Announce>())
+            messages.push_back(a.message);
         return messages;
     }
 
     std::vector<std::string> Sounds() const
     {
         std::vector<std::string> names;
-        for (const Effect& e : Of(EffectKind::Sound))
-            names.emplace_back(e.sound ? e.sound : "");
+        for (const effect::PlaySound& s : Of<effect::PlaySound>())
+            names.emplace_back(SoundResource(s.sound));
         return names;
     }
 
     std::vector<int> Pauses() const
     {
         std::vector<int> ms;
-        for (const Effect& e : Of(EffectKind::Pause))
-            ms.push_back(e.ms);
+        for (const effect::Pause& p : Of<effect::Pause>())
+            ms.push_back(p.ms);
         return ms;
     }
 

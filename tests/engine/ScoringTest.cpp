@@ -48,7 +48,7 @@ TEST(ScoreDeal, PointsByTricksTaken)
                     << "maker " << m << " took " << row.taken << ", position " << p;
             }
             EXPECT_EQ(t.rec.state, State::DealOver);
-            EXPECT_TRUE(fx.Has(EffectKind::DealScore));
+            EXPECT_TRUE(fx.Has<effect::DealScore>());
         }
 }
 
@@ -86,8 +86,8 @@ TEST(ScoreDeal, LocalResultFollowsEveryDeal)
     ScoreDeal(t, fx);
     EXPECT_EQ(t.rec.scores, Scores(2, 1, 5));
     EXPECT_EQ(t.rec.localResult, (2 * 5 - 2 - 1) * 10);
-    EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::NextRound);
-    EXPECT_TRUE(fx.Last(EffectKind::MainButton).enabled);
+    EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::NextRound);
+    EXPECT_TRUE(fx.Last<effect::MainButton>().enabled);
 }
 
 TEST(ScoreDeal, ReachingSevenEndsTheGame)
@@ -98,8 +98,8 @@ TEST(ScoreDeal, ReachingSevenEndsTheGame)
     ScoreDeal(t, fx);
     EXPECT_EQ(t.rec.scores, Scores(7, 4, 5));
     EXPECT_EQ(t.rec.state, State::GameOver);
-    EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::ToSumUp);
-    EXPECT_TRUE(fx.Last(EffectKind::MainButton).enabled);
+    EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::ToSumUp);
+    EXPECT_TRUE(fx.Last<effect::MainButton>().enabled);
     EXPECT_FALSE(t.rec.gameOver) << "offline the flag waits for the sum-up";
     EXPECT_TRUE(fx.Pauses().empty());
 
@@ -110,10 +110,10 @@ TEST(ScoreDeal, ReachingSevenEndsTheGame)
     EXPECT_EQ(t.rec.totalAfter, 190);
     EXPECT_TRUE(t.rec.gameOver);
     EXPECT_EQ(fx.Sounds(), std::vector<std::string> {"WKoBads"});
-    EXPECT_TRUE(fx.Has(EffectKind::Results));
-    EXPECT_FALSE(fx.Last(EffectKind::MainButton).enabled);
-    EXPECT_EQ(fx.Last(EffectKind::SecondButton).caption, Caption::ExitToMenu);
-    EXPECT_TRUE(fx.Last(EffectKind::SecondButton).enabled);
+    EXPECT_TRUE(fx.Has<effect::Results>());
+    EXPECT_FALSE(fx.Last<effect::MainButton>().enabled);
+    EXPECT_EQ(fx.Last<effect::SecondButton>().caption, Caption::ExitToMenu);
+    EXPECT_TRUE(fx.Last<effect::SecondButton>().enabled);
     EXPECT_TRUE(fx.Announced().empty());
 }
 
@@ -180,7 +180,7 @@ TEST(ScoreDeal, OpenCardsShowTheStartHandsAgain)
         t.rec.startHands[3] = SlotsFrom("KS QS 9S TH QC");
         RecordingEffects fx;
         ScoreDeal(t, fx);
-        EXPECT_EQ(fx.Has(EffectKind::OpenHands), open);
+        EXPECT_EQ(fx.Has<effect::OpenHands>(), open);
         if (!open) {
             for (int p = 1; p <= 3; ++p)
                 EXPECT_EQ(t.rec.hands[p].count, 0);

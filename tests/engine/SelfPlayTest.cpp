@@ -36,7 +36,7 @@ TEST(SelfPlay, WholeGamesEndAtSevenWithResultsSummingToZero)
         int deals = 0;
         for (; deals < kDealLimit && !o.gameOver; ++deals) {
             const OneBased<int, 3> before = t.rec.scores;
-            o = PlayDealSelf(t, none, rng, deals > 0);
+            o = PlayDealSelf(t, none, rng, deals > 0 ? DealKind::Next : DealKind::Opening);
             if (o.maker == 0) {
                 EXPECT_EQ(t.rec.scores, before) << "a thrown-in deal scores nothing";
             }
@@ -68,8 +68,8 @@ TEST(SelfPlay, SameSeedSameGame)
     Rng ra(11), rb(11);
     DecisionHash ha, hb;
     for (int d = 0; d < 6; ++d) {
-        PlayDealSelf(a, none, ra, d > 0, &ha);
-        PlayDealSelf(b, none, rb, d > 0, &hb);
+        PlayDealSelf(a, none, ra, d > 0 ? DealKind::Next : DealKind::Opening, &ha);
+        PlayDealSelf(b, none, rb, d > 0 ? DealKind::Next : DealKind::Opening, &hb);
     }
     EXPECT_EQ(ha.Value(), hb.Value());
     EXPECT_EQ(a, b);
@@ -85,34 +85,34 @@ public:
 
     void Run()
     {
-        Deal(t_, fx_, false, &rng_);
+        Deal(t_, fx_, DealKind::Opening, rng_);
         for (int steps = 0; steps < 100; ++steps) {
             GameRecord& rec = t_.rec;
             const Byte s = rec.state;
             if (s >= State::FirstRound1 && s <= State::FirstRound3) {
-                FirstRoundDecision(t_, fx_, s, FirstRoundBid(rec, s), true);
+                FirstRoundDecision(t_, fx_, s, BidOf(FirstRoundBid(rec, s)), Origin::Here);
             } else if (s >= State::SecondRound1 && s <= State::SecondRound3) {
-                ASSERT_TRUE(SecondRoundDecision(t_, fx_, s - 10, SecondRoundBid(rec, s - 10), true));
+                ASSERT_TRUE(SecondRoundDecision(t_, fx_, s - 10, SecondRoundBid(rec, s - 10), Origin::Here));
             } else if (s == State::Take) {
-                TakeUpCard(t_, fx_, true);
+                TakeUpCard(t_, fx_, Origin::Here);
             } else if (s == State::HumanPutOut) {
-                ASSERT_TRUE(PutOut(t_, fx_, 3, ChoosePutOut(rec.hands[3].slots, rec.trump), true));
+                ASSERT_TRUE(PutOut(t_, fx_, 3, ChoosePutOut(rec.hands[3].slots, rec.trump), Origin::Here));
             } else if (s == State::BeforePlay) {
                 ASSERT_EQ(rec.hands[rec.dealer].count, 5);
-                StartPlay(t_, fx_, true);
+                StartPlay(t_, fx_, Origin::Here);
             } else if (s >= State::Play1 && s <= State::Play3) {
                 const int p = s - 20;
                 const int i = ChooseCard(rec, p);
                 ASSERT_TRUE(IsLegalPlay(rec, p, i)) << "position " << p << " index " << i << " of "
                                                     << Text(rec.hands[p]) << ", trick " << Text(rec.table);
-                ASSERT_TRUE(PlayCard(t_, fx_, p, i, true));
+                ASSERT_TRUE(PlayCard(t_, fx_, p, i, Origin::Here));
                 // A complete trick is already in the played list.
                 const int pending = rec.nextPlace == 4 ? 0 : rec.nextPlace - 1;
                 ASSERT_EQ(
                     rec.hands[1].count + rec.hands[2].count + rec.hands[3].count + rec.playedCount + pending,
                     15);
             } else if (s == State::TrickDone) {
-                ASSERT_TRUE(CollectTrick(t_, fx_, true));
+                ASSERT_TRUE(CollectTrick(t_, fx_, Origin::Here));
             } else {
                 return;
             }

@@ -24,7 +24,7 @@ struct TrickFixture : ::testing::Test {
 
     void Play(int p, std::string_view card)
     {
-        ASSERT_TRUE(PlayCard(t, fx, p, IndexOf(rec.hands[p], card), false));
+        ASSERT_TRUE(PlayCard(t, fx, p, IndexOf(rec.hands[p], card), Origin::Received));
     }
 };
 
@@ -35,14 +35,14 @@ TEST_F(TrickFixture, StartPlayLetsTheFirstBidderLeadAndKeepsTheStartHands)
         rec.leader = f;
         rec.state = State::BeforePlay;
         fx.Clear();
-        StartPlay(t, fx, false);
+        StartPlay(t, fx, Origin::Received);
         EXPECT_EQ(rec.state, 20 + f);
         for (int p = 1; p <= 3; ++p)
             EXPECT_EQ(rec.startHands[p], rec.hands[p].slots);
-        EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::Ok);
-        EXPECT_FALSE(fx.Last(EffectKind::MainButton).enabled);
-        EXPECT_EQ(fx.Last(EffectKind::SecondButton).caption, Caption::ExitToMenu);
-        EXPECT_FALSE(fx.Last(EffectKind::SecondButton).enabled);
+        EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::Ok);
+        EXPECT_FALSE(fx.Last<effect::MainButton>().enabled);
+        EXPECT_EQ(fx.Last<effect::SecondButton>().caption, Caption::ExitToMenu);
+        EXPECT_FALSE(fx.Last<effect::SecondButton>().enabled);
     }
 }
 
@@ -56,10 +56,10 @@ TEST_F(TrickFixture, EachCardMovesToTheTableAndPassesTheTurn)
     EXPECT_EQ(Text(rec.hands[2]), "TC QC TD QH");
     EXPECT_EQ(rec.hands[2].slots[5], (Slot {kNoCard, Value::Sorted}));
     EXPECT_EQ(fx.Sounds(), std::vector<std::string> {"WHodsDo"});
-    const Effect fly = fx.Last(EffectKind::FlyCard);
+    const auto fly = fx.Last<effect::FlyCard>();
     EXPECT_EQ(fly.card, CardFrom("AS"));
     EXPECT_EQ(fly.to, Spot::Table);
-    EXPECT_EQ(fly.b, 1);
+    EXPECT_EQ(fly.toPosition, 1);
 
     Play(3, "9S");
     EXPECT_EQ(rec.table[2], SlotFrom("9S"));
@@ -72,8 +72,8 @@ TEST_F(TrickFixture, EachCardMovesToTheTableAndPassesTheTurn)
     EXPECT_EQ(rec.leader, 1) << "the nine of trump takes the ace";
     EXPECT_EQ(rec.tricksWon[1], 1);
     EXPECT_EQ(PlayedText(rec), "AS 9S 9H");
-    EXPECT_EQ(fx.Last(EffectKind::MainButton).caption, Caption::Ok);
-    EXPECT_TRUE(fx.Last(EffectKind::MainButton).enabled);
+    EXPECT_EQ(fx.Last<effect::MainButton>().caption, Caption::Ok);
+    EXPECT_TRUE(fx.Last<effect::MainButton>().enabled);
 }
 
 TEST_F(TrickFixture, ALedLeftBowerLeadsTrump)
@@ -97,7 +97,7 @@ TEST_F(TrickFixture, FailingToFollowMarksTheLedSuitVoidForTheDeal)
     EXPECT_TRUE(rec.voids[1][SuitIndex(Suit::Clubs)]);
     EXPECT_FALSE(rec.voids[3][SuitIndex(Suit::Clubs)]);
     EXPECT_FALSE(rec.voids[2][SuitIndex(Suit::Clubs)]) << "the leader follows nobody";
-    ASSERT_TRUE(CollectTrick(t, fx, false));
+    ASSERT_TRUE(CollectTrick(t, fx, Origin::Received));
     EXPECT_TRUE(rec.voids[1][SuitIndex(Suit::Clubs)]) << "kept after the trick";
 }
 
@@ -141,7 +141,7 @@ TEST_P(TrickWinnerOf, CompleteTrick)
     EXPECT_EQ(t.rec.tricksWon[Next(c.winner)] + t.rec.tricksWon[Previous(c.winner)], 0);
     EXPECT_EQ(t.rec.playedCount, 6);
     EXPECT_EQ(PlayedText(t.rec), std::string("9H 9D 9C ") + c.played);
-    EXPECT_TRUE(fx.Has(EffectKind::TrickCounts));
+    EXPECT_TRUE(fx.Has<effect::TrickCounts>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrickWinnerOf,
@@ -209,7 +209,7 @@ TEST_F(TrickFixture, PlayCardRefusesAnIndexWithoutACard)
     fx.Clear();
     const std::pair<int, int> refused[] = {{3, 5}, {3, 6}, {3, 0}, {3, 7}, {3, -2}, {0, 1}, {4, 1}};
     for (const auto& [p, i] : refused) {
-        EXPECT_FALSE(PlayCard(t, fx, p, i, true)) << "position " << p << " index " << i;
+        EXPECT_FALSE(PlayCard(t, fx, p, i, Origin::Here)) << "position " << p << " index " << i;
         EXPECT_EQ(t, before) << "position " << p << " index " << i;
     }
     EXPECT_TRUE(fx.all.empty());
@@ -222,7 +222,7 @@ TEST_F(TrickFixture, PlayCardRefusesAFourthCard)
     Play(1, "AC");
     const Table before = t;
     fx.Clear();
-    EXPECT_FALSE(PlayCard(t, fx, 2, 1, true));
+    EXPECT_FALSE(PlayCard(t, fx, 2, 1, Origin::Here));
     EXPECT_EQ(t, before);
     EXPECT_TRUE(fx.all.empty());
 }
@@ -232,7 +232,7 @@ TEST_F(TrickFixture, CollectTrickRefusesAnIncompleteTrick)
     const auto expectRefused = [this](const char* when) {
         const Table before = t;
         fx.Clear();
-        EXPECT_FALSE(CollectTrick(t, fx, true)) << when;
+        EXPECT_FALSE(CollectTrick(t, fx, Origin::Here)) << when;
         EXPECT_EQ(t, before) << when;
         EXPECT_TRUE(fx.all.empty()) << when;
     };
@@ -249,7 +249,7 @@ TEST_F(TrickFixture, CollectTrickHandsTheLeadToTheWinner)
     Play(3, "KC");
     Play(1, "9C");
     fx.Clear();
-    ASSERT_TRUE(CollectTrick(t, fx, false));
+    ASSERT_TRUE(CollectTrick(t, fx, Origin::Received));
     EXPECT_EQ(rec.state, State::Play3);
     EXPECT_EQ(rec.leader, 3);
     EXPECT_EQ(rec.nextPlace, 1);
@@ -257,19 +257,19 @@ TEST_F(TrickFixture, CollectTrickHandsTheLeadToTheWinner)
     EXPECT_EQ(rec.ledSuit, Suit::None);
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(rec.table[k], kEmptySlot);
-    EXPECT_EQ(fx.Last(EffectKind::FlyTrick).a, 3);
-    const auto pauses = fx.Of(EffectKind::Pause);
+    EXPECT_EQ(fx.Last<effect::FlyTrick>().winner, 3);
+    const auto pauses = fx.Of<effect::Pause>();
     ASSERT_EQ(pauses.size(), 1u);
     EXPECT_EQ(pauses[0].ms, 200);
-    EXPECT_TRUE(pauses[0].onlyAnimated);
-    const auto bars = fx.Of(EffectKind::BidBar);
+    EXPECT_EQ(pauses[0].when, PauseWhen::Animated);
+    const auto bars = fx.Of<effect::BidBar>();
     ASSERT_EQ(bars.size(), 3u);
-    for (const Effect& bar : bars) {
-        EXPECT_EQ(bar.bar, BarText::Name);
+    for (const effect::BidBar& bar : bars) {
+        EXPECT_EQ(bar.text, BarText::Name);
         EXPECT_EQ(bar.colour, BarColour::Yellow);
     }
-    EXPECT_FALSE(fx.Last(EffectKind::MainButton).enabled);
-    EXPECT_FALSE(fx.Has(EffectKind::DealScore)) << "cards are left: no scoring yet";
+    EXPECT_FALSE(fx.Last<effect::MainButton>().enabled);
+    EXPECT_FALSE(fx.Has<effect::DealScore>()) << "cards are left: no scoring yet";
 }
 
 TEST(TrickPlay, CollectingTheFifthTrickScoresTheDeal)
@@ -282,31 +282,31 @@ TEST(TrickPlay, CollectingTheFifthTrickScoresTheDeal)
     t.rec.tricksWon[3] = 1;
     SetPlayed(t.rec, "9H 9D 9C TH TD TC QH QD QC KH KD KC");
     RecordingEffects fx;
-    ASSERT_TRUE(PlayCard(t, fx, 2, 1, false));
-    ASSERT_TRUE(PlayCard(t, fx, 3, 1, false));
-    ASSERT_TRUE(PlayCard(t, fx, 1, 1, false));
-    ASSERT_TRUE(CollectTrick(t, fx, false));
+    ASSERT_TRUE(PlayCard(t, fx, 2, 1, Origin::Received));
+    ASSERT_TRUE(PlayCard(t, fx, 3, 1, Origin::Received));
+    ASSERT_TRUE(PlayCard(t, fx, 1, 1, Origin::Received));
+    ASSERT_TRUE(CollectTrick(t, fx, Origin::Received));
     EXPECT_EQ(t.rec.hands[1].count + t.rec.hands[2].count + t.rec.hands[3].count, 0);
     EXPECT_EQ(t.rec.playedCount, 15);
     EXPECT_EQ(t.rec.tricksWon[1], 3);
     EXPECT_EQ(t.rec.state, State::DealOver);
     EXPECT_EQ(t.rec.scores[1], 1);
-    EXPECT_TRUE(fx.Has(EffectKind::DealScore));
+    EXPECT_TRUE(fx.Has<effect::DealScore>());
 }
 
 TEST(TrickPlay, AnnouncesOnlyWhenSent)
 {
-    for (bool send : {false, true}) {
+    for (Origin origin : {Origin::Received, Origin::Here}) {
         Table t = PlayingTable('H', 1, 1, {"9C AC", "TC QC", "KC 9D"});
         t.rec.state = State::BeforePlay;
         RecordingEffects fx;
-        StartPlay(t, fx, send);
-        PlayCard(t, fx, 1, 2, send);
-        PlayCard(t, fx, 2, 1, send);
-        PlayCard(t, fx, 3, 1, send);
-        CollectTrick(t, fx, send);
-        const auto sent = fx.Of(EffectKind::Announce);
-        if (!send) {
+        StartPlay(t, fx, origin);
+        PlayCard(t, fx, 1, 2, origin);
+        PlayCard(t, fx, 2, 1, origin);
+        PlayCard(t, fx, 3, 1, origin);
+        CollectTrick(t, fx, origin);
+        const auto sent = fx.Of<effect::Announce>();
+        if (origin == Origin::Received) {
             EXPECT_TRUE(sent.empty());
             continue;
         }
@@ -314,8 +314,8 @@ TEST(TrickPlay, AnnouncesOnlyWhenSent)
         EXPECT_EQ(sent[0].message, Message::BeginPlay);
         for (int k = 1; k <= 3; ++k)
             EXPECT_EQ(sent[k].message, Message::PlayCard);
-        EXPECT_EQ(sent[1].a, 2) << "the hand index travels";
-        EXPECT_EQ(sent[2].a, 1);
+        EXPECT_EQ(sent[1].param, 2) << "the hand index travels";
+        EXPECT_EQ(sent[2].param, 1);
         EXPECT_EQ(sent[4].message, Message::Collect);
     }
 }

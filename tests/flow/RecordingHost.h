@@ -23,7 +23,8 @@ public:
     bool Heard(const char* sound) const
     {
         for (const Effect& e : effects)
-            if (e.kind == EffectKind::Sound && std::string(e.sound) == sound) return true;
+            if (const auto* s = std::get_if<effect::PlaySound>(&e); s && std::string(SoundResource(s->sound)) == sound)
+                return true;
         return false;
     }
 

@@ -32,7 +32,7 @@ Deck FindDeck(int gameNumber, const std::function<bool(const GameRecord&)>& want
         Table t;
         t.rec.gameNumber = gameNumber;
         NullEffects none;
-        Deal(t, none, false, deck);
+        Deal(t, none, DealKind::Opening, deck);
         if (wanted(t.rec)) return deck;
     }
     ADD_FAILURE() << "no such deck";
@@ -78,7 +78,7 @@ TEST(TableFlowGames, WholeGamesAgreeWithSelfPlay)
         Rng rng(seed);
         NullEffects none;
         bool next = false;
-        while (!PlayDealSelf(self, none, rng, next).gameOver)
+        while (!PlayDealSelf(self, none, rng, next ? DealKind::Next : DealKind::Opening).gameOver)
             next = true;
 
         const GameRecord& rec = flow.table().rec;
@@ -86,7 +86,7 @@ TEST(TableFlowGames, WholeGamesAgreeWithSelfPlay)
         EXPECT_EQ(rec.dealCounter, self.rec.dealCounter) << "seed " << seed;
         EXPECT_EQ(rec.results, self.rec.results);
         EXPECT_EQ(rec.results[1] + rec.results[2] + rec.results[3], 0);
-        EXPECT_TRUE(host.ended->completed);
+        EXPECT_EQ(host.ended->how, GameEnd::How::Completed);
         EXPECT_EQ(host.ended->localResult, rec.results[3]);
         EXPECT_EQ(host.ended->totalAfter, 120 + rec.results[3]);
         EXPECT_FALSE(host.timer);
@@ -204,7 +204,7 @@ TEST(TableFlowCommands, IllegalCardAndDisabledCommandsChangeNothing)
                 EXPECT_FALSE(flow.PressMain().ok());
                 EXPECT_FALSE(flow.ClickCard(6).ok()) << "an empty slot";
                 EXPECT_TRUE(flow.RightClickCard(1).ok());
-                EXPECT_EQ(host.effects.back().kind, EffectKind::SpeakCard);
+                EXPECT_TRUE(std::holds_alternative<effect::SpeakCard>(host.effects.back()));
                 EXPECT_EQ(flow.table(), before);
             }
             if (rec.state == State::Play1 || rec.state == State::Play2) {
@@ -225,7 +225,7 @@ TEST_F(FlowFixture, LeavingEarlyReportsAnUnfinishedGame)
     ASSERT_TRUE(flow.LeaveGame().ok());
     EXPECT_FALSE(flow.gameRunning());
     ASSERT_TRUE(host.ended.has_value());
-    EXPECT_FALSE(host.ended->completed);
+    EXPECT_EQ(host.ended->how, GameEnd::How::LeftEarly);
     EXPECT_EQ(host.ended->totalAfter, 300);
     EXPECT_FALSE(flow.PressMain().ok());
 }
@@ -259,17 +259,11 @@ TEST_F(FlowFixture, LanClientWaitsForTheHostsConfirmations)
     flow.StartGame(client, 1, 0);
     EXPECT_EQ(rec().dealCounter, 0) << "the client waits for the deal";
     ASSERT_FALSE(host.effects.empty());
-    EXPECT_EQ(host.effects.back().kind, EffectKind::AwaitDeal);
-    EXPECT_EQ(host.effects.back().a, 2) << "seat 1, the host, sits at position 2 for seat 2";
+    const auto* await = std::get_if<effect::AwaitDeal>(&host.effects.back());
+    ASSERT_NE(await, nullptr);
+    EXPECT_EQ(await->hostPosition, 2) << "seat 1, the host, sits at position 2 for seat 2";
     const Deck deck = FindDeck(1, [](const GameRecord&) { return true; });
-    OneBased<Hand, 3> hands;
-    for (int p = 1; p <= 3; ++p) {
-        hands[p].slots.fill(kEmptySlot);
-        for (int i = 1; i <= 5; ++i)
-            hands[p].slots[i] = deck[(p - 1) * 5 + i];
-        hands[p].count = 5;
-    }
-    ASSERT_TRUE(flow.ApplyReceivedDeal(deck, hands).ok());
+    ASSERT_TRUE(flow.ApplyReceivedDeal(deck, DealLayout::Lan).ok());
     // Deal 1 starts with seat 2, the local player here.
     EXPECT_EQ(rec().firstBidder, 3);
     EXPECT_EQ(flow.mainButton(), (ButtonModel {Caption::ToBegin, true}));

@@ -27,7 +27,7 @@ bool PlayGames(const sim::SimOptions& options, sim::SimStats& stats)
         t.rec.gameNumber = static_cast<int>(g);
         bool over = false;
         for (int d = 0; d < kMaxDealsPerGame && !over; ++d) {
-            const DealOutcome o = PlayDealSelf(t, effects, rng, d > 0, &hash);
+            const DealOutcome o = PlayDealSelf(t, effects, rng, d > 0 ? DealKind::Next : DealKind::Opening, &hash);
             stats.Count(o);
             over = o.gameOver;
         }
