@@ -11,6 +11,14 @@ inline constexpr std::size_t kMemberLineLength = 59;
 inline constexpr std::string_view kEmptyMemberLine
     = "##################################### #####################";
 
+// Where a field stands in a member line.
+struct LineField {
+    std::size_t offset;
+    std::size_t width;
+};
+inline constexpr LineField kNameField {0, 20};
+inline constexpr LineField kPasswordField {44, 15}; // the stored form: three digits a byte
+
 // The offset added to each password byte, which keeps every code in three digits.
 inline constexpr int kPasswordOffset = 211;
 

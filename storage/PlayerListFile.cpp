@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "FileBytes.h"
+#include "MemberLine.h"
 
 namespace corvane::storage {
 
@@ -55,6 +56,27 @@ ListWrite RemoveMember(const std::filesystem::path& file, int slot, bool noWrite
     if (!list) return ListWrite::Damaged;
     list->RemoveMember(slot);
     return SaveList(file, *list, noWrite);
+}
+
+RenameOutcome RenameMember(const std::filesystem::path& file, int slot, const std::string& name20,
+    const std::string& storedPassword, bool noWrite)
+{
+    std::optional<PlayerList> list = LoadPlayerList(file);
+    if (!list || slot < 1 || slot > 5) return {};
+    const std::optional<Member> member = ParseMemberLine(list->MemberLine(slot));
+    if (!member || name20.size() != kNameField.width || !PasswordOf(storedPassword)) return {};
+    std::string line(list->MemberLine(slot));
+    line.replace(kNameField.offset, kNameField.width, name20);
+    line.replace(kPasswordField.offset, kPasswordField.width, storedPassword);
+    // Removed and inserted in memory and written once, so a failed write never loses the member.
+    list->RemoveMember(slot);
+    if (!list->InsertRecord(line, false)) return {};
+    RenameOutcome outcome;
+    outcome.write = SaveList(file, *list, noWrite);
+    // The member may have moved: find the new slot by his line.
+    for (int s = 1; s <= 5; ++s)
+        if (list->MemberLine(s) == line) outcome.slot = s;
+    return outcome;
 }
 
 InsertOutcome InsertRecord(

@@ -36,6 +36,16 @@ ListWrite SaveList(const std::filesystem::path& file, const PlayerList& list, bo
 // Deletes the member of slot 1-5 from the file; slot 6 (a new player) does nothing.
 ListWrite RemoveMember(const std::filesystem::path& file, int slot, bool noWrite);
 
+struct RenameOutcome {
+    int slot = 0; // where the member stands after the change (the list keeps its order)
+    ListWrite write = ListWrite::Damaged;
+};
+
+// Gives the member of slot 1-5 a new name and password (code page 1251, padded to 20 and to the
+// stored password's width), keeping his counters; the file is written once.
+RenameOutcome RenameMember(const std::filesystem::path& file, int slot, const std::string& name20,
+    const std::string& storedPassword, bool noWrite);
+
 struct InsertOutcome {
     int place = 0; // top-ten place 1-10, 0 when none
     ListWrite write = ListWrite::Damaged;

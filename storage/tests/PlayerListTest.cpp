@@ -311,6 +311,45 @@ TEST(LocalGame, AFailedWriteKeepsTheOldList)
     EXPECT_EQ(ReadAll(file), before);
 }
 
+TEST(PlayerListFile, RenamingKeepsTheCountersAndWritesOnce)
+{
+    TempFolder folder;
+    const auto file = folder / "Corvix.clb";
+    ASSERT_TRUE(WriteFreshList(file, "std"));
+    InsertRecord(file, Line("Ann", 3, 9, 40, "old"), false, false);
+    InsertRecord(file, Line("Ivan", 1, 5, 20, "key"), false, false);
+    const std::string name20 = "Maximilian Wolfgang ";
+    const RenameOutcome renamed = RenameMember(file, 2, name20, StoredPassword("new"), false);
+    EXPECT_EQ(renamed.write, ListWrite::Written);
+    EXPECT_EQ(renamed.slot, 2);
+    const auto list = LoadPlayerList(file);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->MemberLine(2), Line("Maximilian Wolfgang", 1, 5, 20, "new"));
+    EXPECT_EQ(list->MemberLine(1), Line("Ann", 3, 9, 40, "old"));
+
+    // Refused without a change: an empty slot, a slot out of range, a name of the wrong width, a bad password.
+    const std::string before = ReadAll(file);
+    const struct {
+        int slot;
+        std::string name;
+        std::string password;
+    } refused[] = {
+        {3, name20, StoredPassword("x")},
+        {0, name20, StoredPassword("x")},
+        {6, name20, StoredPassword("x")},
+        {1, "Short", StoredPassword("x")},
+        {1, name20, "12345"},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(RenameMember(file, r.slot, r.name, r.password, false).write, ListWrite::Damaged) << r.slot;
+        EXPECT_EQ(ReadAll(file), before);
+    }
+    // A failed write keeps the old list.
+    ::chmod(file.c_str(), 0444);
+    EXPECT_EQ(RenameMember(file, 1, name20, StoredPassword("x"), false).write, ListWrite::Failed);
+    EXPECT_EQ(ReadAll(file), before);
+}
+
 TEST(MemberCaption, ShowsTheClubView)
 {
     const std::string line = Line("Ivan", -0.25, 47, 150);
