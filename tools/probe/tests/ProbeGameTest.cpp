@@ -58,8 +58,15 @@ TEST(ProbeGame, PressClickTrumpAndRunReachTheSumUp)
                 ASSERT_EQ(state, "31");
                 EXPECT_GE(MaxScore(f["scores"]), 7);
                 EXPECT_NE(line.find("main=To sum up of game|off"), std::string::npos);
-                EXPECT_EQ(Send(table, "press second").rfind("state=31", 0), 0u);
+                const std::string left = Send(table, "press second");
+                EXPECT_EQ(left.rfind("state=31", 0), 0u);
+                // A game that has left the table offers nothing more to press.
+                for (const std::string& shown : {left, Send(table, "state")}) {
+                    EXPECT_NE(shown.find("main=To sum up of game|off"), std::string::npos) << shown;
+                    EXPECT_NE(shown.find("second=Exit to menu|off"), std::string::npos) << shown;
+                }
                 EXPECT_EQ(Send(table, "press main"), "error: no game is running");
+                EXPECT_EQ(Send(table, "press second"), "error: no game is running");
                 break;
             }
             if (state == "23" || state == "16") {
