@@ -2,12 +2,12 @@
 
 #include <QMessageBox>
 
-#include "presentation/TFormLink.h"
-#include "presentation/Texts.h"
 #include "windows/NotYet.h"
 #include "windows/TFormCount.h"
+#include "windows/TFormLink.h"
 #include "windows/TFormMastDeb.h"
 #include "windows/TFormPassword.h"
+#include "words/Texts.h"
 
 namespace corvane {
 

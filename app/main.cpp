@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 
 #include "app/DialogPrompts.h"
-#include "app/FontSubstitutes.h"
+#include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
 #include "resources/Images.h"
 

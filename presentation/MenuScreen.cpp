@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "presentation/Texts.h"
+#include "words/Texts.h"
 
 namespace corvane {
 

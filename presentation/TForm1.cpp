@@ -12,7 +12,6 @@
 #include <QUrl>
 
 #include "engine/Scoring.h"
-#include "presentation/Texts.h"
 #include "storage/Cp1251.h"
 #include "storage/GeneralCount.h"
 #include "storage/HistoryFile.h"
@@ -22,6 +21,7 @@
 #include "storage/NoAddressUpdate.h"
 #include "storage/PlayerListFile.h"
 #include "storage/SettingsFile.h"
+#include "words/Texts.h"
 
 namespace corvane {
 

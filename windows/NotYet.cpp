@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "WordText.h"
-#include "presentation/TFormLink.h"
+#include "windows/TFormLink.h"
 
 namespace corvane::windows {
 

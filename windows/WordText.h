@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "presentation/Texts.h"
+#include "words/Texts.h"
 #include "words/Words.h"
 
 namespace corvane::windows {

@@ -8,12 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include "app/FontSubstitutes.h"
-#include "app/ScratchProgram.h"
+#include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
 #include "resources/Images.h"
 #include "storage/HistoryFile.h"
 #include "storage/PlayerListFile.h"
+#include "tests/support/ScratchProgram.h"
 #include "windows/TFormPassword.h"
 
 namespace corvane {

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "engine/TrickPlay.h"
-#include "presentation/Texts.h"
+#include "words/Texts.h"
 
 namespace corvane {
 

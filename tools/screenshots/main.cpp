@@ -6,11 +6,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "app/AutoPlayer.h"
-#include "app/FontSubstitutes.h"
-#include "app/ScratchProgram.h"
+#include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
 #include "resources/Images.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/ScratchProgram.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/TFormLink.h"
+#include "windows/TFormLink.h"
 
 namespace corvane {
 namespace {
