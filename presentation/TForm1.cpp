@@ -7,16 +7,15 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QUrl>
+
+#include <chrono>
+#include <random>
 
 #include "engine/Scoring.h"
 #include "storage/Cp1251.h"
 #include "storage/GeneralCount.h"
-#include "storage/HistoryFile.h"
-#include "storage/LocalGame.h"
-#include "storage/LocalRating.h"
 #include "storage/MemberCaption.h"
 #include "storage/NoAddressUpdate.h"
 #include "storage/PlayerListFile.h"
@@ -29,24 +28,6 @@ using words::W;
 
 namespace {
 
-// Keeps the computer players waiting while a modal question is open over the table.
-class TableHold {
-public:
-    explicit TableHold(TablePresenter& presenter)
-        : presenter_(presenter)
-        , was_(presenter.held())
-    {
-        presenter_.Hold(true);
-    }
-    ~TableHold() { presenter_.Hold(was_); }
-    TableHold(const TableHold&) = delete;
-    TableHold& operator=(const TableHold&) = delete;
-
-private:
-    TablePresenter& presenter_;
-    bool was_;
-};
-
 QString FromCp1251(const std::string& bytes)
 {
     return QString::fromStdString(storage::Utf8FromCp1251(bytes));
@@ -55,6 +36,12 @@ QString FromCp1251(const std::string& bytes)
 QString PathText(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
+}
+
+std::uint64_t ClockSeed()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
+        ^ std::random_device {}();
 }
 
 PackLocator LocatorFor(const std::vector<std::filesystem::path>& folders)
@@ -98,16 +85,19 @@ FontStyles FontStylesOf(const storage::Settings& s)
 TForm1::TForm1(const Options& options, Prompts& prompts)
     : options_(options)
     , prompts_(prompts)
+    , rng_(options.seed.value_or(ClockSeed()))
     , files_(storage::ProgramFiles::In(options.programFolder, options.temporaryFolder))
     , words_(&settings_.language)
     , look_(tables_, builtIn_)
+    , afterGame_(prompts, words_)
 {
     setObjectName(QStringLiteral("TForm1"));
     PackNotices& notices = *this;
     loader_ = std::make_unique<ImageLoader>(
         tables_, imageSettings_, notices, LocatorFor(options.packFolders), builtIn_);
+    title_ = new TitleScreen(look_, words_, this);
     menu_ = new MenuScreen(look_, words_, this);
-    table_ = new TableScreen(look_, words_, this);
+    table_ = new TableScreen(look_, words_, options.sounds ? *options.sounds : silent_, this);
     menu_->hide();
     table_->hide();
 
@@ -123,7 +113,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     changeName_->setObjectName(QStringLiteral("ChangeName"));
     for (W item : {W::Speed, W::Help, W::About, W::Radio, W::Chat}) {
         QAction* a = popup_->addAction(QString(), this, [this, item] {
-            const TableHold hold(table_->presenter());
+            const TableHold hold = HoldTable();
             if (item == W::Help)
                 Help();
             else
@@ -140,15 +130,29 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     });
     for (auto signal : {&MenuScreen::TopTenChosen, &MenuScreen::OptionsChosen, &MenuScreen::HistoryChosen})
         connect(menu_, signal, this, [this] { prompts_.NotYet(); });
-    connect(table_, &TableScreen::Ended, this, &TForm1::AfterGame);
+    connect(title_, &TitleScreen::Finished, this, &TForm1::EndTitleScreen);
+    // The table reports what the player does; the session of the game decides what it means.
+    connect(table_, &TableScreen::MainPressed, this, [this] {
+        if (session_) session_->PressMain();
+    });
+    connect(table_, &TableScreen::SecondPressed, this, [this] {
+        if (session_) session_->PressSecond();
+    });
+    connect(table_, &TableScreen::CardClicked, this, [this](int index) {
+        if (session_) session_->ClickCard(index);
+    });
+    connect(table_, &TableScreen::CardRightClicked, this, [this](int index) {
+        if (session_) session_->RightClickCard(index);
+    });
     connect(table_, &TableScreen::TrumpChoiceWanted, this, [this](Byte up) {
-        const TableHold hold(table_->presenter());
+        if (!session_) return;
+        const TableHold hold = HoldTable();
         const Byte suit = prompts_.Trump(up);
-        table_->presenter().Submit([suit](TableFlow& f) { return f.ChooseTrump(suit); });
+        session_->ChooseTrump(suit);
     });
     connect(table_, &TableScreen::DealStarted, this, [this] {
-        loader_->ChooseBackOfDay(QDate::currentDate(),
-            [](int n) { return static_cast<int>(QRandomGenerator::global()->bounded(n)) + 1; });
+        loader_->ChooseBackOfDay(
+            QDate::currentDate(), [this](int n) { return rng_.Uniform(static_cast<std::uint32_t>(n)); });
         look_.Reloaded();
     });
 }
@@ -165,6 +169,8 @@ bool TForm1::StartUp()
     storage::NoAddressUpdate noUpdate;
     settings_ = storage::LoadSettings(files_.settings, noUpdate);
     screen_ = Screen::Title;
+    title_->show();
+    title_->raise();
     checks_ = storage::RunStartupChecks(files_, settings_);
     for (const storage::ListProblem& problem : checks_.problems) {
         const QString path = PathText(problem.file);
@@ -228,7 +234,7 @@ void TForm1::ApplyWindowMode(int mode)
     settings_.backgroundPicture = imageSettings_.picture;
     settings_.backgroundVariant = imageSettings_.variant;
     look_.Reloaded();
-    for (QWidget* screenWidget : std::initializer_list<QWidget*> {menu_, table_})
+    for (QWidget* screenWidget : std::initializer_list<QWidget*> {title_, menu_, table_})
         screenWidget->setGeometry(0, 0, scale.clientWidth, scale.clientHeight);
     menu_->Relayout();
     table_->Relayout();
@@ -244,6 +250,7 @@ void TForm1::EndTitleScreen()
 void TForm1::BuildMenuScreen()
 {
     screen_ = Screen::Menu;
+    title_->hide();
     table_->hide();
     genCount_->setEnabled(false);
     quit_->setEnabled(false);
@@ -278,7 +285,7 @@ void TForm1::RefreshMembers()
 
 QString TForm1::MemberName() const
 {
-    return FromCp1251(player_.name20).trimmed();
+    return FromCp1251(player_.entry.name20).trimmed();
 }
 
 void TForm1::StartGame(int slot)
@@ -293,51 +300,37 @@ void TForm1::StartGame(int slot)
         = prompts_.Welcome(slot, member, QString::fromStdString(settings_.lastLanName), std::nullopt);
     if (!entry.lastName.isEmpty()) settings_.lastLanName = entry.lastName.toStdString();
     if (!entry.start) return;
-    player_ = entry;
-    slot_ = slot;
-    ratingBefore_ = member ? member->rating : 0.0;
+    player_ = PlayerAtTable {slot, entry, member ? member->rating : 0.0};
+    SitDown(TableSetup {TableMode::Offline, 1, settings_.openCards},
+        {QStringLiteral("PC"), QStringLiteral("PC"), MemberName()}, std::make_unique<NoLink>());
+}
 
+void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& names, std::unique_ptr<TableLink> link)
+{
     screen_ = Screen::Table;
     menu_->hide();
-    table_->SetNames({QStringLiteral("PC"), QStringLiteral("PC"), MemberName()});
+    table_->SetNames(names);
     table_->show();
     genCount_->setEnabled(true);
     quit_->setEnabled(true);
     changeName_->setEnabled(true);
     update();
-    const TableSetup setup {TableMode::Offline, 1, settings_.openCards};
-    const int gameNumber = entry.games + 1;
-    const int total = entry.total;
-    table_->presenter().SetAnimation(settings_.flyingCards);
-    table_->presenter().Submit([setup, gameNumber, total](TableFlow& f) {
-        f.StartGame(setup, gameNumber, total);
-        return Outcome::Done();
-    });
+    session_.reset(new GameSession(std::move(link), rng_.Next(), this));
+    TablePresenter& presenter = session_->presenter();
+    presenter.SetView(table_);
+    presenter.SetAnimation(settings_.flyingCards);
+    connect(session_.get(), &GameSession::Ended, this, &TForm1::GameLeftTable);
+    Q_EMIT SessionStarted(session_.get());
+    session_->Start(setup, player_.entry.games + 1, player_.entry.total);
 }
 
-void TForm1::AfterGame(const GameEnd& end)
+void TForm1::GameLeftTable(const GameEnd& end)
 {
+    session_->presenter().SetView(nullptr);
+    // Deleted from the event loop: the game ends inside its own session's step.
+    session_.reset();
     ShowWaitNotice(true);
-    if (end.completed) {
-        const double rating = storage::LocalRating(end.gameNumber - 1, end.localResult, ratingBefore_);
-        const storage::HisStr record {
-            player_.name20, end.gameNumber, end.localResult, rating, storage::GameKind::Local};
-        storage::AppendHistory(
-            files_.historyFolder, std::span(&record, 1), storage::StampOf(std::time(nullptr)));
-        storage::LocalGame game;
-        game.slot = slot_;
-        game.name = player_.name20;
-        game.password = player_.password5;
-        game.gamesBefore = end.gameNumber - 1;
-        game.cycleScoreBefore = player_.total;
-        game.ratingBefore = ratingBefore_;
-        game.result = end.localResult;
-        const storage::LocalGameOutcome outcome
-            = storage::FinishLocalGame(CurrentList(), game, checks_.noWrite);
-        if (outcome.write == storage::ListWrite::Failed) prompts_.Error(Text(W::DiskWriteError));
-    } else {
-        LeaveGameEarly();
-    }
+    afterGame_.Record(end, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));
     ShowWaitNotice(false);
     BuildMenuScreen();
 }
@@ -372,63 +365,49 @@ void TForm1::Help()
         prompts_.Attention(Text(W::CantFindFile) + QStringLiteral(" Corvix.chm"), QString(), QString());
 }
 
-void TForm1::LeaveGameEarly()
-{
-    if (storage::RemoveMember(CurrentList(), slot_, checks_.noWrite) == storage::ListWrite::Failed)
-        prompts_.Error(Text(W::DiskWriteError));
-}
-
 void TForm1::GeneralScore()
 {
-    const TableHold hold(table_->presenter());
-    const GameRecord& rec = table_->flow().table().rec;
+    if (!session_) return;
+    const TableHold hold = HoldTable();
+    const GameRecord& rec = session_->table().rec;
     const int result = GameResult(rec.scores, 3);
     prompts_.GeneralCount(
-        MemberName(), storage::LocalCount(rec.gameNumber, result, rec.totalBefore, ratingBefore_));
+        MemberName(), storage::LocalCount(rec.gameNumber, result, rec.totalBefore, player_.ratingBefore));
 }
 
 bool TForm1::QuitToMenu()
 {
-    if (!table_->flow().gameRunning()) return false;
-    const TableHold hold(table_->presenter());
-    if (!prompts_.AskYesNo(Text(W::LeaveToMenuQuestion) + QLatin1Char('\n') + Text(W::AllDataLost)))
-        return false;
-    table_->presenter().Submit([](TableFlow& f) { return f.LeaveGame(); });
+    if (!session_ || !session_->flow().gameRunning()) return false;
+    {
+        const TableHold hold = HoldTable();
+        if (!prompts_.AskYesNo(Text(W::LeaveToMenuQuestion) + QLatin1Char('\n') + Text(W::AllDataLost)))
+            return false;
+    }
+    session_->Leave();
     return true;
 }
 
 void TForm1::ChangeName()
 {
-    const TableHold hold(table_->presenter());
+    const TableHold hold = HoldTable();
     const PlayerEntry entry
         = prompts_.Welcome(6, std::nullopt, QString::fromStdString(settings_.lastLanName), MemberName());
     if (!entry.lastName.isEmpty()) settings_.lastLanName = entry.lastName.toStdString();
     if (!entry.start) return;
-    if (slot_ >= 1 && slot_ <= 5) {
-        auto list = storage::LoadPlayerList(CurrentList());
-        if (!list) return;
-        std::string line(list->MemberLine(slot_));
-        line.replace(0, 20, entry.name20);
-        line.replace(44, 15, entry.storedPassword);
-        // Removed and inserted in memory and written once, so a failed write never loses the member.
-        list->RemoveMember(slot_);
-        if (!list->InsertRecord(line, false)) {
+    if (player_.slot >= 1 && player_.slot <= 5) {
+        const storage::RenameOutcome renamed = storage::RenameMember(
+            CurrentList(), player_.slot, entry.name20, entry.storedPassword, checks_.noWrite);
+        if (renamed.write == storage::ListWrite::Failed || renamed.write == storage::ListWrite::Damaged) {
             prompts_.Error(Text(W::DiskWriteError));
             return;
         }
-        if (storage::SaveList(CurrentList(), *list, checks_.noWrite) == storage::ListWrite::Failed) {
-            prompts_.Error(Text(W::DiskWriteError));
-            return;
-        }
-        // The member may have moved: find the new slot by his line.
-        for (int s = 1; s <= 5; ++s)
-            if (list->MemberLine(s) == line) slot_ = s;
+        if (renamed.slot) player_.slot = renamed.slot;
     }
-    player_.name20 = entry.name20;
-    player_.password5 = entry.password5;
-    player_.storedPassword = entry.storedPassword;
+    player_.entry.name20 = entry.name20;
+    player_.entry.password5 = entry.password5;
+    player_.entry.storedPassword = entry.storedPassword;
     table_->SetName(3, MemberName());
-    table_->bar(3).SetBar(MemberName(), 'y');
+    table_->bar(3).SetBar(MemberName(), BarColour::Yellow);
     prompts_.Information(Text(W::NameChanged) + MemberName());
 }
 
@@ -442,62 +421,10 @@ void TForm1::MissingImage(const QString& name)
     prompts_.Attention(Text(W::CantFindFile) + QLatin1Char(' ') + name, QString(), QString());
 }
 
-void TForm1::PaintTitle(QPainter& p)
-{
-    p.fillRect(rect(), Qt::black);
-    p.save();
-    p.scale(width() / double(kDesignWidth), height() / double(kDesignHeight));
-    const auto panel = [&](QRect r) {
-        p.fillRect(r, QColor(192, 192, 192));
-        // A raised bevel at the edge and a sunken one five pixels inside.
-        for (int i = 0; i < 2; ++i) {
-            const QRect e = r.adjusted(i, i, -i - 1, -i - 1);
-            p.setPen(Qt::white);
-            p.drawLine(e.topLeft(), e.topRight());
-            p.drawLine(e.topLeft(), e.bottomLeft());
-            p.setPen(Qt::black);
-            p.drawLine(e.bottomLeft(), e.bottomRight());
-            p.drawLine(e.topRight(), e.bottomRight());
-            const QRect s = r.adjusted(5 + i, 5 + i, -6 - i, -6 - i);
-            p.setPen(Qt::black);
-            p.drawLine(s.topLeft(), s.topRight());
-            p.drawLine(s.topLeft(), s.bottomLeft());
-            p.setPen(Qt::white);
-            p.drawLine(s.bottomLeft(), s.bottomRight());
-            p.drawLine(s.topRight(), s.bottomRight());
-        }
-    };
-    panel(QRect(QPoint(130, 50), QPoint(630, 450)));
-    panel(QRect(QPoint(230, 150), QPoint(530, 350)));
-
-    static const QColor palette[] = {{128, 0, 128}, {0, 255, 255}, {255, 128, 64}, {0, 0, 128}, {255, 0, 0},
-        {0, 128, 0}, {255, 255, 0}, {0, 0, 255}, {128, 0, 0}, {0, 255, 0}};
-    const QString title = ToQString(words_.Title()).toUpper().left(10);
-    QFont big(QStringLiteral("Arial"));
-    big.setPixelSize(44);
-    big.setBold(true);
-    p.setFont(big);
-    int x = 381 - 13 * int(title.size());
-    for (int i = 0; i < title.size(); ++i) {
-        p.setPen(palette[i % 10]);
-        p.drawText(x + 26 * i, 175 + QFontMetrics(big).ascent(), title.at(i));
-    }
-    p.setFont(look_.Font(QStringLiteral("Comic Sans MS"), 24, false));
-    p.setPen(QColor(0, 100, 100));
-    TextCentered(p, QStringLiteral("V 1.0"), 230, 530, 315);
-    const QImage logo = look_.Named(QStringLiteral("Logo"));
-    p.drawImage(250, 270, logo);
-    p.drawImage(445, 270, logo);
-    p.restore();
-}
-
 void TForm1::paintEvent(QPaintEvent*)
 {
+    if (screen_ == Screen::Title) return; // the title screen paints itself
     QPainter p(this);
-    if (screen_ == Screen::Title) {
-        PaintTitle(p);
-        return;
-    }
     if (tables_.background.isNull())
         p.fillRect(rect(), tables_.windowColour);
     else
@@ -518,15 +445,6 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-void TForm1::mousePressEvent(QMouseEvent* e)
-{
-    if (screen_ == Screen::Title) {
-        EndTitleScreen();
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
-
 void TForm1::contextMenuEvent(QContextMenuEvent* e)
 {
     // On the table and on the menu; the items that need a game are disabled on the menu.
@@ -535,13 +453,19 @@ void TForm1::contextMenuEvent(QContextMenuEvent* e)
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    if (screen_ == Screen::Table && table_->flow().gameRunning()) {
-        const TableHold hold(table_->presenter());
-        if (!prompts_.AskYesNo(Text(W::LeaveGameQuestion) + QLatin1Char(' ') + Text(W::AllDataLost))) {
-            e->ignore();
-            return;
+    if (screen_ == Screen::Table && session_ && session_->flow().gameRunning()) {
+        {
+            const TableHold hold = HoldTable();
+            if (!prompts_.AskYesNo(Text(W::LeaveGameQuestion) + QLatin1Char(' ') + Text(W::AllDataLost))) {
+                e->ignore();
+                return;
+            }
         }
-        LeaveGameEarly();
+        session_->presenter().SetView(nullptr);
+        session_.reset();
+        GameEnd left;
+        left.how = GameEnd::How::LeftEarly;
+        afterGame_.Record(left, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));
     }
     if (storage::SaveSettings(settings_, files_, checks_.SettingsBlocked()) == storage::SaveOutcome::Failed)
         prompts_.Error(Text(W::CantSaveOptions));

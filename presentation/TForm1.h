@@ -1,6 +1,9 @@
-// The main window: start-up, the title screen, the main menu, and the card table with its pop-up menu.
+// The main window: the start-up order, the window modes, and which screen is shown: the title, the main
+// menu or the card table with its pop-up menu. It owns the game session of the game being played.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -8,8 +11,14 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "engine/Random.h"
+#include "flow/TableLink.h"
+#include "presentation/AfterGame.h"
+#include "presentation/GameSession.h"
 #include "presentation/MenuScreen.h"
 #include "presentation/Prompts.h"
+#include "presentation/TableSounds.h"
+#include "presentation/TitleScreen.h"
 #include "presentation/packs/BuiltInImages.h"
 #include "presentation/packs/ImageLoader.h"
 #include "presentation/packs/PackNotices.h"
@@ -30,6 +39,11 @@ public:
         std::filesystem::path temporaryFolder;
         // Pack search folders; empty: the current folder and its parent.
         std::vector<std::filesystem::path> packFolders;
+        // Every random choice of the window (the shuffle, the back of the day) comes from this seed;
+        // none: from the clock.
+        std::optional<std::uint64_t> seed;
+        // How the table is heard; none: silent.
+        TableSounds* sounds = nullptr;
     };
 
     TForm1(const Options& options, Prompts& prompts);
@@ -43,13 +57,21 @@ public:
     Screen currentScreen() const { return screen_; }
     void EndTitleScreen();
 
+    TitleScreen& title() { return *title_; }
     MenuScreen& menu() { return *menu_; }
     TableScreen& table() { return *table_; }
+    // The game at the table; none on the title and menu screens.
+    GameSession* session() { return session_.get(); }
     QMenu& popupMenu() { return *popup_; }
     const storage::Settings& settings() const { return settings_; }
     const storage::ProgramFiles& files() const { return files_; }
     void ApplyWindowMode(int mode);
 
+Q_SIGNALS:
+    // A game sat down at the table; its session lives until the game has left it.
+    void SessionStarted(GameSession* session);
+
+public:
     // The table's pop-up menu commands.
     void GeneralScore();
     bool QuitToMenu(); // asks first; true when the game was left
@@ -58,7 +80,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
@@ -70,18 +91,27 @@ private:
     void BuildMenuScreen();
     void RefreshMembers();
     void StartGame(int slot);
-    void AfterGame(const GameEnd& end);
-    void LeaveGameEarly();
+    // Sits the local player down at a table joined to the others by link.
+    void SitDown(const TableSetup& setup, const std::array<QString, 3>& names, std::unique_ptr<TableLink> link);
+    void GameLeftTable(const GameEnd& end);
     void ApplyLanguage();
     void ShowWaitNotice(bool on);
     void Help();
-    void PaintTitle(QPainter& p);
+    // Keeps the table still while a modal question is open over it.
+    TableHold HoldTable() { return TableHold(session_ ? &session_->presenter() : nullptr); }
     QString Text(words::W entry) const;
     QString MemberName() const;
     const std::filesystem::path& CurrentList() const { return files_.ListFor(settings_.networkGame); }
 
+    // Sessions are deleted from the event loop: a game ends inside its own presenter's step.
+    struct DeleteLater {
+        void operator()(QObject* o) const { o->deleteLater(); }
+    };
+
     Options options_;
     Prompts& prompts_;
+    Rng rng_;
+    SilentSounds silent_;
     storage::ProgramFiles files_;
     storage::Settings settings_;
     storage::StartupChecks checks_;
@@ -91,8 +121,11 @@ private:
     BuiltInImages builtIn_;
     std::unique_ptr<ImageLoader> loader_;
     TableLook look_;
+    TitleScreen* title_ = nullptr;
     MenuScreen* menu_ = nullptr;
     TableScreen* table_ = nullptr;
+    std::unique_ptr<GameSession, DeleteLater> session_;
+    AfterGame afterGame_;
     QMenu* popup_ = nullptr;
     class QLabel* waitNotice_ = nullptr;
     QAction* genCount_ = nullptr;
@@ -100,10 +133,7 @@ private:
     QAction* changeName_ = nullptr;
     Screen screen_ = Screen::Title;
 
-    // The local player of the running game.
-    int slot_ = 6;
-    PlayerEntry player_;
-    double ratingBefore_ = 0;
+    PlayerAtTable player_; // the local player of the running game
 };
 
 } // namespace corvane

@@ -1,45 +1,27 @@
 #include "TablePresenter.h"
 
-#include <chrono>
-#include <random>
-
 namespace corvane {
 
-namespace {
-
-std::uint64_t ClockSeed()
-{
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())
-        ^ std::random_device {}();
-}
-
-} // namespace
-
-TablePresenter::TablePresenter(TableView& view, QObject* parent)
+TablePresenter::TablePresenter(std::uint64_t seed, QObject* parent)
     : QObject(parent)
-    , view_(view)
-    , flow_(*this, ClockSeed())
+    , flow_(*this, seed)
 {
     gameTimer_.setInterval(200);
     connect(&gameTimer_, &QTimer::timeout, this, [this] {
         // Ticks that come while a step is still showing are dropped, as a busy message loop would.
-        if (!Busy() && !held_) Execute([](TableFlow& f) { return f.OnTimerTick(); });
+        if (!Busy() && !held()) Execute([](TableFlow& f) { return f.OnTimerTick(); });
     });
     pauseTimer_.setSingleShot(true);
-    connect(&pauseTimer_, &QTimer::timeout, this, [this] {
-        busy_ = false;
-        Pump();
-    });
 }
 
 void TablePresenter::Play(const Effect& e)
 {
-    items_.push_back(Item {false, e, flow_.table().rec, {}});
+    items_.push_back(Item {e, flow_.table().rec, std::nullopt});
 }
 
 void TablePresenter::Announce(const Announcement& a)
 {
-    view_.Send(a);
+    Q_EMIT Announced(a);
 }
 
 void TablePresenter::SetGameTimer(bool running)
@@ -52,65 +34,108 @@ void TablePresenter::SetGameTimer(bool running)
 
 void TablePresenter::GameEnded(const GameEnd& end)
 {
-    items_.push_back(Item {true, {}, {}, end});
+    items_.push_back(Item {effect::ClearTable {}, flow_.table().rec, end});
 }
 
 void TablePresenter::Submit(Command command)
 {
-    if (!Busy()) {
-        Execute(command);
-        return;
-    }
     commands_.push_back(std::move(command));
+    Pump();
+}
+
+void TablePresenter::Release()
+{
+    if (holds_ > 0 && --holds_ == 0) Pump();
 }
 
 void TablePresenter::Execute(const Command& command)
 {
+    executing_ = true;
     const Outcome o = command(flow_);
+    executing_ = false;
     if (!o.ok()) Q_EMIT Refused(QString::fromUtf8(o.refusal));
     Pump();
 }
 
-// Shows queued items in order until a pause or a flight needs time.
+void TablePresenter::Finished(unsigned token)
+{
+    if (token != token_ || !waiting_) return;
+    waiting_ = false;
+    Pump();
+}
+
+// The presenter's own part of an effect: buttons and pauses; the rest goes to the view.
+void TablePresenter::ShowItem(const Item& item)
+{
+    const unsigned token = ++token_;
+    waiting_ = true;
+    const auto done = [this, token, guard = QPointer<TablePresenter>(this)] {
+        if (guard) Finished(token);
+    };
+    if (item.end) {
+        waiting_ = false;
+        Q_EMIT Ended(*item.end);
+        return;
+    }
+    const Effect& e = item.effect;
+    if (const auto* m = std::get_if<effect::MainButton>(&e)) {
+        if (m->caption != Caption::Keep) shownMain_.caption = m->caption;
+        shownMain_.enabled = m->enabled;
+    }
+    if (const auto* s = std::get_if<effect::SecondButton>(&e)) {
+        if (s->caption != Caption::Keep) shownSecond_.caption = s->caption;
+        shownSecond_.enabled = s->enabled;
+    }
+    if (std::holds_alternative<effect::MainButton>(e) || std::holds_alternative<effect::SecondButton>(e)) {
+        if (view_) view_->ButtonsChanged(shownMain_, shownSecond_);
+        done();
+        return;
+    }
+    if (const auto* p = std::get_if<effect::Pause>(&e)) {
+        const int ms = static_cast<int>(p->ms * pauseScale_);
+        if ((p->when == PauseWhen::Animated && !animation_) || ms <= 0) {
+            done();
+            return;
+        }
+        pauseTimer_.disconnect();
+        connect(&pauseTimer_, &QTimer::timeout, this, done);
+        pauseTimer_.start(ms);
+        return;
+    }
+    if (const auto* f = std::get_if<effect::FlyCard>(&e); f && !animation_) {
+        // Without animation the card is simply drawn where it lands.
+        if (view_) view_->Show(e, item.snapshot, [] { });
+        done();
+        return;
+    }
+    if (view_)
+        view_->Show(e, item.snapshot, done);
+    else
+        done();
+}
+
+// Shows queued items in order, each once the one before it has finished, then runs the next command.
 void TablePresenter::Pump()
 {
-    if (pumping_) return;
+    if (pumping_ || executing_) return;
     pumping_ = true;
-    while (!busy_ && (!items_.empty() || !commands_.empty())) {
+    while (!waiting_ && !held() && (!items_.empty() || !commands_.empty())) {
         if (items_.empty()) {
-            // The next command runs only after every effect of the step before it was shown.
             const Command command = std::move(commands_.front());
             commands_.pop_front();
-            if (const Outcome o = command(flow_); !o.ok()) Q_EMIT Refused(QString::fromUtf8(o.refusal));
+            executing_ = true;
+            const Outcome o = command(flow_);
+            executing_ = false;
+            if (!o.ok()) Q_EMIT Refused(QString::fromUtf8(o.refusal));
             continue;
         }
-        Item item = std::move(items_.front());
+        const Item item = std::move(items_.front());
         items_.pop_front();
-        if (item.endGame) {
-            view_.GameEnded(item.end);
-            continue;
-        }
-        const Effect& e = item.effect;
-        if (e.kind == EffectKind::MainButton || e.kind == EffectKind::SecondButton) {
-            ButtonModel& b = e.kind == EffectKind::MainButton ? shownMain_ : shownSecond_;
-            if (e.caption != Caption::Keep) b.caption = e.caption;
-            b.enabled = e.enabled;
-            view_.ButtonsChanged(shownMain_, shownSecond_);
-            continue;
-        }
-        if (e.kind == EffectKind::Pause) {
-            if (e.onlyAnimated && !animation_) continue;
-            const int ms = static_cast<int>(e.ms * pauseScale_);
-            if (ms <= 0) continue;
-            busy_ = true;
-            pauseTimer_.start(ms);
-            continue;
-        }
-        view_.Show(e, item.snapshot);
+        ShowItem(item);
     }
     pumping_ = false;
-    if (!Busy()) {
-        view_.Settled(flow_.table().rec);
+    if (!Busy() && !held()) {
+        if (view_) view_->Settled(flow_.table().rec);
         Q_EMIT Idle();
     }
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
@@ -53,19 +52,14 @@ int main(int argc, char** argv)
 
         form.EndTitleScreen();
         form.ApplyWindowMode(5);
+        corvane::LocalSeatPlayer player(form, {0, 1});
         form.menu().newPlayerButton().click();
-        corvane::TableScreen& table = form.table();
-        table.presenter().SetPauseScale(0);
-        table.presenter().SetTickInterval(1);
         double peak = 0;
-        QElapsedTimer clock;
-        clock.start();
-        while (form.currentScreen() == corvane::TForm1::Screen::Table && clock.elapsed() < 60000) {
-            QApplication::processEvents();
-            corvane::StepLocalPlayer(table);
+        corvane::WaitFor([&] {
             form.repaint();
             peak = std::max(peak, ResidentMegabytes());
-        }
+            return form.currentScreen() != corvane::TForm1::Screen::Table;
+        });
         std::printf("resident memory during a game in mode 5 MB: %.1f\n", peak);
     }
     return 0;

@@ -1,5 +1,6 @@
 // The real main window, offscreen: from the menu through the welcome window to the sum-up and back.
 #include <filesystem>
+#include <fstream>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include "resources/Images.h"
 #include "storage/HistoryFile.h"
 #include "storage/PlayerListFile.h"
+#include "tests/support/AutoPlayer.h"
 #include "tests/support/ScratchProgram.h"
 #include "windows/TFormPassword.h"
 
@@ -66,47 +68,57 @@ struct WindowFixture : ::testing::Test {
     ScratchProgram folder {"window"};
     ScriptedPrompts prompts;
     std::unique_ptr<TForm1> form;
+    std::unique_ptr<LocalSeatPlayer> player;
     int secondRoundSeen = 0; // 1 per step seen with the up-card turned down, 1000 when it was face up
 
-    void Open()
+    void Open(std::uint64_t seed = 1)
     {
-        form = std::make_unique<TForm1>(folder.Options(), prompts);
+        TForm1::Options options = folder.Options();
+        options.seed = seed;
+        form = std::make_unique<TForm1>(options, prompts);
+        player = std::make_unique<LocalSeatPlayer>(*form, LocalSeatPlayer::Pace {0, 1});
+        player->beforeAction = [this](const GameSession& s) {
+            const GameRecord& rec = s.table().rec;
+            if (rec.dealPhase == 2 && State::RoundOf(rec.state) == State::Round::Second)
+                secondRoundSeen += !form->table().deck().upFaceUp() ? 1 : 1000;
+        };
         form->show();
         ASSERT_TRUE(form->StartUp());
-        form->table().presenter().SetPauseScale(0);
-        form->table().presenter().SetTickInterval(1);
     }
 
-    // Clicks whatever the local player must do until the menu comes back.
+    const GameRecord& rec() { return form->session()->table().rec; }
+
+    // The local seat plays until the menu comes back.
     void PlayToMenu()
     {
-        TableScreen& t = form->table();
-        QElapsedTimer clock;
-        clock.start();
-        while (form->currentScreen() == TForm1::Screen::Table && clock.elapsed() < 60000) {
-            QApplication::processEvents();
-            if (t.presenter().Busy()) continue;
-            const GameRecord& rec = t.flow().table().rec;
-            if (rec.dealPhase == 2 && rec.state >= State::SecondRound1 && rec.state <= State::SecondRound3)
-                secondRoundSeen += !t.deck().upFaceUp() ? 1 : 1000;
-            if (t.mainButton().isEnabled())
-                QTest::mouseClick(&t.mainButton(), Qt::LeftButton);
-            else if (t.secondButton().isEnabled())
-                QTest::mouseClick(&t.secondButton(), Qt::LeftButton);
-            else if (rec.dealPhase == 2 && (rec.state == State::Play3 || rec.state == State::HumanPutOut))
-                ClickFirstAcceptedCard();
-        }
+        player->SetActive(true);
+        player->Step();
+        ASSERT_TRUE(WaitFor([this] { return form->currentScreen() != TForm1::Screen::Table; }));
+    }
+
+    // The local seat plays until the settled table satisfies the condition; then the test acts.
+    void PlayUntil(const std::function<bool(const GameRecord&)>& wanted)
+    {
+        player->waitWhen = wanted;
+        player->SetActive(true);
+        player->Step();
+        ASSERT_TRUE(WaitFor([&] {
+            const GameSession* s = form->session();
+            return s && !s->presenter().Busy() && wanted(s->table().rec);
+        }));
+        player->waitWhen = nullptr;
+        player->SetActive(false);
     }
 
     // Clicks the cards of the local hand from the left until one is taken.
     void ClickFirstAcceptedCard()
     {
         HandStrip& hand = form->table().hand(3);
-        const Byte before = form->table().flow().table().rec.state;
+        const Byte before = rec().state;
         for (int x = 2; x < hand.width(); x += 8) {
             if (hand.CardAt(x) == 0) continue;
             QTest::mouseClick(&hand, Qt::LeftButton, {}, QPoint(x, 10));
-            if (form->table().flow().table().rec.state != before) return;
+            if (rec().state != before) return;
         }
     }
 };
@@ -137,7 +149,106 @@ TEST_F(WindowFixture, AWholeGameFromTheMenuAndBack)
     // The member plays again from his slot with his password.
     QTest::mouseClick(&form->menu().playerButton(1), Qt::LeftButton);
     ASSERT_EQ(form->currentScreen(), TForm1::Screen::Table);
-    EXPECT_EQ(form->table().flow().table().rec.gameNumber, 2);
+    EXPECT_EQ(rec().gameNumber, 2);
+}
+
+// The same seed plays the same game: the same deals, the same decisions, the same screens.
+TEST(SeededWindow, TheSameSeedPlaysTheSameGameWithTheSameScreens)
+{
+    const auto play = [](std::uint64_t seed) {
+        ScratchProgram folder("seeded");
+        ScriptedPrompts prompts;
+        TForm1::Options options = folder.Options();
+        options.seed = seed;
+        TForm1 form(options, prompts);
+        LocalSeatPlayer player(form, {0, 1});
+        std::vector<QByteArray> screens;
+        player.beforeAction = [&](const GameSession&) {
+            const QImage shot = form.grab().toImage();
+            screens.push_back(QByteArray(reinterpret_cast<const char*>(shot.constBits()), shot.sizeInBytes()));
+        };
+        form.show();
+        EXPECT_TRUE(form.StartUp());
+        form.EndTitleScreen();
+        QTest::mouseClick(&form.menu().newPlayerButton(), Qt::LeftButton);
+        EXPECT_TRUE(WaitFor([&] { return form.currentScreen() == TForm1::Screen::Menu; }));
+        EXPECT_TRUE(prompts.errors.isEmpty());
+        return screens;
+    };
+    const auto first = play(42);
+    const auto again = play(42);
+    ASSERT_GT(first.size(), 10u);
+    ASSERT_EQ(first.size(), again.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_TRUE(first[i] == again[i]) << "screen " << i << " differs";
+    EXPECT_NE(play(43), first) << "another seed plays another game";
+}
+
+// A waiting sound holds the table until it has ended; one that does not wait holds nothing.
+TEST(SoundingWindow, AWaitingSoundHoldsTheTableUntilItEnds)
+{
+    struct HeldSounds final : TableSounds {
+        void Play(Sound sound, std::function<void()> done) override
+        {
+            played.push_back(sound);
+            if (SoundInfo(sound).mode == SoundMode::Waiting)
+                pending.push_back(std::move(done));
+            else
+                done();
+        }
+        void SayCard(Card) override { }
+        std::vector<Sound> played;
+        std::vector<std::function<void()>> pending;
+    } sounds;
+    ScratchProgram folder("sounding");
+    ScriptedPrompts prompts;
+    TForm1::Options options = folder.Options();
+    options.seed = 5;
+    options.sounds = &sounds;
+    TForm1 form(options, prompts);
+    LocalSeatPlayer player(form, {0, 1});
+    player.SetActive(false);
+    form.show();
+    ASSERT_TRUE(form.StartUp());
+    form.EndTitleScreen();
+    QTest::mouseClick(&form.menu().newPlayerButton(), Qt::LeftButton);
+    ASSERT_EQ(sounds.played, std::vector<Sound> {Sound::Shuffle}) << "the shuffle does not wait";
+    ASSERT_FALSE(form.session()->presenter().Busy());
+
+    // The first bid plays a waiting sound: nothing after it runs until it has ended.
+    QTest::mouseClick(&form.table().mainButton(), Qt::LeftButton);
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(WaitFor([&] { return !sounds.pending.empty() || !form.session()->presenter().Busy(); }));
+        if (!sounds.pending.empty()) break;
+        player.Step();
+    }
+    ASSERT_EQ(sounds.pending.size(), 1u);
+    const Table during = form.session()->table();
+    const auto heard = sounds.played.size();
+    QTest::qWait(50);
+    EXPECT_TRUE(form.session()->presenter().Busy());
+    EXPECT_EQ(sounds.played.size(), heard) << "no later effect was shown";
+    EXPECT_EQ(form.session()->table(), during) << "no tick came";
+    const auto done = std::move(sounds.pending.front());
+    sounds.pending.clear();
+    done();
+    EXPECT_TRUE(WaitFor([&] { return sounds.played.size() > heard || !form.session()->presenter().Busy(); }));
+}
+
+TEST_F(WindowFixture, AHistoryThatCannotBeWrittenIsReported)
+{
+    // A file stands where the history folder belongs.
+    { std::ofstream(folder.path() / "History") << "not a folder"; }
+    Open();
+    form->EndTitleScreen();
+    QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
+    PlayToMenu();
+    ASSERT_EQ(prompts.errors.size(), 1);
+    EXPECT_EQ(prompts.errors[0], QStringLiteral("Cann`t save history!"));
+    // The player list was still brought up to date.
+    const auto list = storage::LoadPlayerList(folder.path() / "Corvix.clb");
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(std::string(list->MemberLine(1)).substr(0, 6), "Tester");
 }
 
 TEST_F(WindowFixture, LeavingAGameEarlyRemovesTheMember)
@@ -146,31 +257,31 @@ TEST_F(WindowFixture, LeavingAGameEarlyRemovesTheMember)
     form->EndTitleScreen();
     QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
     PlayToMenu();
+    player->SetActive(false);
     QTest::mouseClick(&form->menu().playerButton(1), Qt::LeftButton);
     ASSERT_EQ(form->currentScreen(), TForm1::Screen::Table);
 
     prompts.answerYes = false;
     // Begin the deal and pass, so that a computer player is on turn while the question is open.
     TableScreen& t = form->table();
-    t.presenter().SetTickInterval(60000); // no tick may come before the question
+    form->session()->presenter().SetTickInterval(60000); // no tick may come before the question
     QTest::mouseClick(&t.mainButton(), Qt::LeftButton);
-    ASSERT_EQ(t.flow().table().rec.state, State::FirstRound3);
+    ASSERT_EQ(rec().state, State::FirstRound3);
     QTest::mouseClick(&t.secondButton(), Qt::LeftButton);
     QApplication::processEvents();
-    ASSERT_EQ(t.flow().table().rec.state, State::FirstRound1);
-    t.presenter().SetTickInterval(1); // from now on ticks come as fast as they can
-    const Table before = t.flow().table();
+    ASSERT_EQ(rec().state, State::FirstRound1);
+    form->session()->presenter().SetTickInterval(1); // from now on ticks come as fast as they can
+    const Table before = form->session()->table();
     EXPECT_FALSE(form->QuitToMenu());
     EXPECT_EQ(form->currentScreen(), TForm1::Screen::Table) << "No leaves the game as it was";
-    EXPECT_EQ(form->table().flow().table(), before) << "nobody played while the question was open";
+    EXPECT_EQ(form->session()->table(), before) << "nobody played while the question was open";
 
     form->GeneralScore();
     EXPECT_EQ(prompts.counts, 1);
 
     prompts.answerYes = true;
     EXPECT_TRUE(form->QuitToMenu());
-    QApplication::processEvents();
-    ASSERT_EQ(form->currentScreen(), TForm1::Screen::Menu);
+    ASSERT_TRUE(WaitFor([this] { return form->currentScreen() == TForm1::Screen::Menu; }));
     const auto list = storage::LoadPlayerList(folder.path() / "Corvix.clb");
     ASSERT_TRUE(list.has_value());
     EXPECT_TRUE(storage::IsEmptySlot(list->MemberLine(1)));
@@ -182,6 +293,7 @@ TEST_F(WindowFixture, ChangingTheNameRewritesTheMemberAndTheBar)
     form->EndTitleScreen();
     QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
     PlayToMenu();
+    player->SetActive(false);
     QTest::mouseClick(&form->menu().playerButton(1), Qt::LeftButton);
     ASSERT_EQ(form->currentScreen(), TForm1::Screen::Table);
 
@@ -218,22 +330,8 @@ TEST_F(WindowFixture, ACardClickRepaintsOnlyTheHandAndTheTable)
     form->EndTitleScreen();
     QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
     TableScreen& t = form->table();
-    // Play until the local player must put a card on the table.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 30000) {
-        QApplication::processEvents();
-        const GameRecord& rec = t.flow().table().rec;
-        if (t.presenter().Busy()) continue;
-        if (rec.dealPhase == 2 && rec.state == State::Play3) break;
-        if (t.mainButton().isEnabled())
-            QTest::mouseClick(&t.mainButton(), Qt::LeftButton);
-        else if (t.secondButton().isEnabled())
-            QTest::mouseClick(&t.secondButton(), Qt::LeftButton);
-        else if (rec.dealPhase == 2 && rec.state == State::HumanPutOut)
-            ClickFirstAcceptedCard();
-    }
-    ASSERT_EQ(t.flow().table().rec.state, State::Play3);
+    PlayUntil([](const GameRecord& r) { return r.dealPhase == 2 && r.state == State::Play3; });
+    ASSERT_EQ(rec().state, State::Play3);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
 

@@ -6,20 +6,21 @@ namespace corvane {
 
 namespace {
 
-QString BarImage(char colour)
+QString BarImage(BarColour colour)
 {
     switch (colour) {
-    case 'b':
+    case BarColour::Blue:
         return QStringLiteral("SPBlue");
-    case 'g':
+    case BarColour::Green:
         return QStringLiteral("SPGreen");
-    case 'r':
+    case BarColour::Red:
         return QStringLiteral("SPRed");
-    case 'o':
+    case BarColour::Violet:
         return QStringLiteral("SPFiolet");
-    default:
-        return QStringLiteral("SPYellow");
+    case BarColour::Yellow:
+        break;
     }
+    return QStringLiteral("SPYellow");
 }
 
 } // namespace
@@ -30,7 +31,7 @@ BidBarView::BidBarView(const TableLook& look, QWidget* parent)
 {
 }
 
-void BidBarView::SetBar(const QString& text, char colour)
+void BidBarView::SetBar(const QString& text, BarColour colour)
 {
     if (text == text_ && colour == colour_) return;
     text_ = text;

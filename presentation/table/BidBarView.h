@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include "engine/Effects.h"
 #include "presentation/table/TableLook.h"
 
 namespace corvane {
@@ -12,8 +13,9 @@ class BidBarView final : public QWidget {
 public:
     BidBarView(const TableLook& look, QWidget* parent);
 
-    // colour: 'b' blue, 'g' green, 'r' red, 'y' yellow, 'o' violet; an empty text clears the bar.
-    void SetBar(const QString& text, char colour);
+    // An empty text clears the bar.
+    void SetBar(const QString& text, BarColour colour);
+    BarColour colour() const { return colour_; }
     const QString& text() const { return text_; }
 
 protected:
@@ -22,7 +24,7 @@ protected:
 private:
     const TableLook& look_;
     QString text_;
-    char colour_ = 'y';
+    BarColour colour_ = BarColour::Yellow;
 };
 
 } // namespace corvane

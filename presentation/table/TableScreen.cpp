@@ -9,11 +9,11 @@ namespace corvane {
 
 using words::W;
 
-TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, QWidget* parent)
+TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, TableSounds& sounds, QWidget* parent)
     : QWidget(parent)
     , look_(look)
     , words_(words)
-    , presenter_(*this, this)
+    , sounds_(sounds)
 {
     for (int p = 1; p <= 3; ++p) {
         hands_[p - 1] = new HandStrip(look, this);
@@ -29,29 +29,27 @@ TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, 
     button8_->setObjectName(QStringLiteral("Button8"));
     hands_[2]->setObjectName(QStringLiteral("ImageCards3"));
 
-    connect(button7_, &QAbstractButton::clicked, this,
-        [this] { presenter_.Submit([](TableFlow& f) { return f.PressMain(); }); });
-    connect(button8_, &QAbstractButton::clicked, this,
-        [this] { presenter_.Submit([](TableFlow& f) { return f.PressSecond(); }); });
+    connect(button7_, &QAbstractButton::clicked, this, &TableScreen::MainPressed);
+    connect(button8_, &QAbstractButton::clicked, this, &TableScreen::SecondPressed);
     connect(hands_[2], &HandStrip::Clicked, this, [this](int index, Qt::MouseButton button) {
         if (button == Qt::RightButton) {
-            presenter_.Submit([index](TableFlow& f) { return f.RightClickCard(index); });
+            Q_EMIT CardRightClicked(index);
             return;
         }
-        if (index != 0) presenter_.Submit([index](TableFlow& f) { return f.ClickCard(index); });
+        if (index != 0) Q_EMIT CardClicked(index);
     });
     connect(hands_[2], &HandStrip::Hovered, this, &TableScreen::PointerOverHand);
     for (int p = 1; p <= 2; ++p)
         connect(hands_[p - 1], &HandStrip::Clicked, this, [this, p](int index, Qt::MouseButton button) {
             // The opponents' open hands at the end of a deal speak their cards.
-            const Byte s = flow().table().rec.state;
+            const Byte s = shown_.state;
             if (button == Qt::RightButton && openHands_ && (s == State::DealOver || s == State::GameOver)
                 && index)
-                Q_EMIT SpeakCard(hands_[p - 1]->hand().slots[index].card);
+                SpeakCard(hands_[p - 1]->hand().slots[index].card);
         });
-    connect(deck_, &DeckView::RightClickedUpCard, this, &TableScreen::SpeakCard);
+    connect(deck_, &DeckView::RightClickedUpCard, this, [this](Card c) { SpeakCard(c); });
     connect(centre_, &TableCentreView::RightClickedCard, this, [this](Card c) {
-        if (flow().table().rec.state > 20) Q_EMIT SpeakCard(c);
+        if (State::InTrickPlay(shown_.state)) SpeakCard(c);
     });
     names_ = {QStringLiteral("PC"), QStringLiteral("PC"), QString()};
     // A right click on a card or the deck speaks; only the table's background opens the menu.
@@ -124,9 +122,12 @@ void TableScreen::ButtonsChanged(const ButtonModel& main, const ButtonModel& sec
     button8_->setEnabled(second.enabled);
 }
 
-void TableScreen::GameEnded(const GameEnd& end)
+void TableScreen::Settled(const GameRecord& rec)
 {
-    Q_EMIT Ended(end);
+    shown_ = rec;
+    showing_ = false;
+    ShowTurn(rec);
+    ShowDeck(rec);
 }
 
 void TableScreen::ShowHands(const GameRecord& rec)
@@ -150,10 +151,7 @@ void TableScreen::ShowDeck(const GameRecord& rec)
 
 void TableScreen::ShowTurn(const GameRecord& rec)
 {
-    const Byte s = rec.state;
-    int turn = 0;
-    if (rec.dealPhase == 2 && ((s >= 1 && s <= 3) || (s >= 11 && s <= 13) || (s >= 21 && s <= 23)))
-        turn = s % 10;
+    const int turn = rec.dealPhase == 2 ? State::TurnOf(rec.state) : 0;
     for (int p = 1; p <= 3; ++p) {
         ScoreBoardModel m = boards_[p - 1]->model();
         m.turn = p == turn;
@@ -177,10 +175,23 @@ void TableScreen::ShowBoards(const GameRecord& rec, bool dealScore, bool results
     }
 }
 
-void TableScreen::Show(const Effect& e, const GameRecord& rec)
+void TableScreen::Show(const Effect& e, const GameRecord& rec, Done done)
 {
-    switch (e.kind) {
-    case EffectKind::DealShown:
+    showing_ = true;
+    if (const auto* s = std::get_if<effect::PlaySound>(&e)) {
+        ShowTurn(rec);
+        // A waiting sound holds the table until it has ended.
+        sounds_.Play(s->sound, std::move(done));
+        return;
+    }
+    ShowNow(e, rec);
+    ShowTurn(rec);
+    done();
+}
+
+void TableScreen::ShowNow(const Effect& e, const GameRecord& rec)
+{
+    if (std::holds_alternative<effect::DealShown>(e)) {
         Q_EMIT DealStarted();
         openHands_ = false;
         maker_ = 0;
@@ -190,77 +201,53 @@ void TableScreen::Show(const Effect& e, const GameRecord& rec)
         ShowCounters(rec);
         ShowBoards(rec, false, false);
         ShowDeck(rec);
-        break;
-    case EffectKind::RedrawHand:
-        if (e.a >= 1 && e.a <= 3) hands_[e.a - 1]->SetHand(rec.hands[e.a], e.a == 3 || openHands_);
+    } else if (const auto* h = std::get_if<effect::RedrawHand>(&e)) {
+        const int p = h->position;
+        if (p >= 1 && p <= 3) hands_[p - 1]->SetHand(rec.hands[p], p == 3 || openHands_);
         ShowDeck(rec);
-        break;
-    case EffectKind::RedrawDeck:
+    } else if (std::holds_alternative<effect::RedrawDeck>(e)) {
         ShowDeck(rec);
-        break;
-    case EffectKind::FlyCard:
-        if (e.from == Spot::Hand && e.to == Spot::Deck) putOut_ = true;
-        break;
-    case EffectKind::RedrawTable: {
+    } else if (const auto* f = std::get_if<effect::FlyCard>(&e)) {
+        if (f->from == Spot::Hand && f->to == Spot::Deck) putOut_ = true;
+    } else if (std::holds_alternative<effect::RedrawTable>(e)) {
         std::array<Card, 3> byPosition {kNoCard, kNoCard, kNoCard};
         // The card just played is on the table already; the next place moves on after this effect.
         for (int k = 1; k <= 3; ++k)
-            if (IsRealCard(rec.table[k].card))
-                byPosition[PositionOfPlace(rec.leader, k) - 1] = rec.table[k].card;
+            if (IsRealCard(rec.table[k].card)) byPosition[PositionOfPlace(rec.leader, k) - 1] = rec.table[k].card;
         centre_->SetCards(byPosition);
-        break;
-    }
-    case EffectKind::ClearTable:
+    } else if (std::holds_alternative<effect::ClearTable>(e)) {
         centre_->SetCards({kNoCard, kNoCard, kNoCard});
-        break;
-    case EffectKind::BidBar: {
-        if (e.a < 1 || e.a > 3) break;
-        const QString text = e.bar == BarText::Name ? names_[e.a - 1]
-            : e.bar == BarText::ToPlay              ? ToQString(words_(W::ToPlay))
-                                                    : ToQString(words_(W::Pass));
-        const char colour = e.colour == BarColour::Blue ? 'b'
-            : e.colour == BarColour::Green              ? 'g'
-            : e.colour == BarColour::Violet             ? 'o'
-                                                        : 'y';
-        bars_[e.a - 1]->SetBar(text, colour);
-        break;
-    }
-    case EffectKind::MarkMaker:
-        maker_ = e.a;
+    } else if (const auto* b = std::get_if<effect::BidBar>(&e)) {
+        if (b->position < 1 || b->position > 3) return;
+        const QString text = b->text == BarText::Name ? names_[b->position - 1]
+            : b->text == BarText::ToPlay             ? ToQString(words_(W::ToPlay))
+                                                     : ToQString(words_(W::Pass));
+        bars_[b->position - 1]->SetBar(text, b->colour);
+    } else if (const auto* m = std::get_if<effect::MarkMaker>(&e)) {
+        maker_ = m->position;
         counter_->SetCounter(rec.dealCounter, rec.trump);
         ShowBoards(rec, false, false);
-        break;
-    case EffectKind::TrickCounts:
+    } else if (std::holds_alternative<effect::TrickCounts>(e)) {
         ShowBoards(rec, false, false);
-        break;
-    case EffectKind::DealScore:
+    } else if (std::holds_alternative<effect::DealScore>(e)) {
         ShowBoards(rec, true, false);
-        break;
-    case EffectKind::Results:
+    } else if (std::holds_alternative<effect::Results>(e)) {
         ShowBoards(rec, false, true);
-        break;
-    case EffectKind::OpenHands:
+    } else if (std::holds_alternative<effect::OpenHands>(e)) {
         openHands_ = true;
         ShowHands(rec);
-        break;
-    case EffectKind::TrumpChoice: {
+    } else if (std::holds_alternative<effect::TrumpChoice>(e)) {
         const Byte up = rec.deck[24].card.suit;
         // After the step has been shown, not inside it.
         QTimer::singleShot(0, this, [this, up] { Q_EMIT TrumpChoiceWanted(up); });
-        break;
-    }
-    case EffectKind::AwaitDeal:
+    } else if (const auto* w = std::get_if<effect::AwaitDeal>(&e)) {
         for (int p = 1; p <= 2; ++p)
             hands_[p - 1]->SetHand(Hand {}, false);
-        if (e.a >= 1 && e.a <= 2) hands_[e.a - 1]->SetWaitingText(ToQString(words_(W::ExpectationOfServer)));
-        break;
-    case EffectKind::SpeakCard:
-        Q_EMIT SpeakCard(e.card);
-        break;
-    default:
-        break;
+        if (w->hostPosition >= 1 && w->hostPosition <= 2)
+            hands_[w->hostPosition - 1]->SetWaitingText(ToQString(words_(W::ExpectationOfServer)));
+    } else if (const auto* c = std::get_if<effect::SpeakCard>(&e)) {
+        SpeakCard(c->card);
     }
-    ShowTurn(rec);
 }
 
 void TableScreen::ShowCounters(const GameRecord& rec)
@@ -275,9 +262,9 @@ void TableScreen::ShowCounters(const GameRecord& rec)
 
 void TableScreen::PointerOverHand(int index)
 {
-    const GameRecord& rec = flow().table().rec;
+    const GameRecord& rec = shown_;
     Qt::CursorShape shape = Qt::ArrowCursor;
-    if (index != 0 && rec.dealPhase == 2 && !presenter_.Busy()) {
+    if (index != 0 && rec.dealPhase == 2 && !showing_) {
         if (rec.state == State::HumanPutOut)
             shape = Qt::DragMoveCursor;
         else if (rec.state == State::Play3)

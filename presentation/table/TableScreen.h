@@ -1,5 +1,5 @@
-// The card table: hands, score boards, bid bars, deck, trick, deal counter and the two action buttons,
-// showing the table flow's effects as the presenter plays them.
+// The card table: hands, score boards, bid bars, deck, trick, deal counter and the two action buttons.
+// A view of the game session: it shows the effects the presenter hands it and reports clicks.
 #pragma once
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "presentation/TablePresenter.h"
+#include "presentation/TableSounds.h"
 #include "presentation/table/BidBarView.h"
 #include "presentation/table/DealCounterView.h"
 #include "presentation/table/DeckView.h"
@@ -22,10 +23,11 @@ namespace corvane {
 class TableScreen final : public QWidget, public TableView {
     Q_OBJECT
 public:
-    TableScreen(const TableLook& look, const words::WordLookup& words, QWidget* parent);
+    TableScreen(const TableLook& look, const words::WordLookup& words, TableSounds& sounds, QWidget* parent);
 
-    TablePresenter& presenter() { return presenter_; }
-    const TableFlow& flow() const { return presenter_.flow(); }
+    // The record as the last settled step left it, and whether a step is still being shown.
+    const GameRecord& shown() const { return shown_; }
+    bool showing() const { return showing_; }
 
     // Places every element for the current scale and card cell.
     void Relayout();
@@ -45,21 +47,18 @@ public:
     TableButton& secondButton() { return *button8_; }
 
     // TableView
-    void Show(const Effect& e, const GameRecord& snapshot) override;
+    void Show(const Effect& e, const GameRecord& snapshot, Done done) override;
     void ButtonsChanged(const ButtonModel& main, const ButtonModel& second) override;
-    void GameEnded(const GameEnd& end) override;
-    void Settled(const GameRecord& rec) override
-    {
-        ShowTurn(rec);
-        ShowDeck(rec);
-    }
+    void Settled(const GameRecord& rec) override;
 
 Q_SIGNALS:
-    void Ended(const GameEnd& end);
-    // The trump-choice window must open for the local player; answer with presenter().Submit.
+    void MainPressed();
+    void SecondPressed();
+    // A click on the local hand: index 1..6, 0 between the cards.
+    void CardClicked(int index);
+    void CardRightClicked(int index);
+    // The trump-choice window must open for the local player.
     void TrumpChoiceWanted(Byte upCardSuit);
-    // A card's name should be spoken.
-    void SpeakCard(Card card);
     // A new deal is being shown: the back of the day is chosen now.
     void DealStarted();
 
@@ -70,11 +69,15 @@ private:
     void ShowBoards(const GameRecord& rec, bool dealScore, bool results);
     void PointerOverHand(int index);
     void ShowCounters(const GameRecord& rec);
+    void ShowNow(const Effect& e, const GameRecord& rec);
+    void SpeakCard(Card card) { sounds_.SayCard(card); }
     QString Caption(Caption c) const;
 
     const TableLook& look_;
     const words::WordLookup& words_;
-    TablePresenter presenter_;
+    TableSounds& sounds_;
+    GameRecord shown_ = EmptyRecord();
+    bool showing_ = false;
     std::array<HandStrip*, 3> hands_ {};
     std::array<ScoreBoardView*, 3> boards_ {};
     std::array<BidBarView*, 3> bars_ {};

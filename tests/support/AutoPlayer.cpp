@@ -1,5 +1,11 @@
 #include "AutoPlayer.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "engine/TrickPlay.h"
+
 #include "storage/Cp1251.h"
 #include "storage/MemberLine.h"
 
@@ -21,9 +27,34 @@ PlayerEntry AutoPrompts::Welcome(
     return e;
 }
 
-bool StepLocalPlayer(TableScreen& table)
+LocalSeatPlayer::LocalSeatPlayer(TForm1& form, Pace pace)
+    : form_(form)
+    , pace_(pace)
 {
-    if (table.presenter().Busy() || !table.flow().gameRunning()) return false;
+    connect(&form_, &TForm1::SessionStarted, this, [this](GameSession* session) {
+        TablePresenter& presenter = session->presenter();
+        presenter.SetPauseScale(pace_.pauseScale);
+        presenter.SetTickInterval(pace_.tickMs);
+        // Acting inside the idle signal would start a step inside the one that just ended.
+        connect(&presenter, &TablePresenter::Idle, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (active_) Step();
+            });
+        });
+    });
+}
+
+bool LocalSeatPlayer::Step()
+{
+    GameSession* session = form_.session();
+    if (!session || session->presenter().Busy() || session->presenter().held()) return false;
+    const TableFlow& flow = session->flow();
+    if (!flow.gameRunning() || !flow.LocalMustAct()) return false;
+    if (waitWhen && waitWhen(flow.table().rec)) return false;
+    if (beforeAction) beforeAction(*session);
+    session = form_.session(); // the hook may have ended the game
+    if (!session) return false;
+    TableScreen& table = form_.table();
     if (table.mainButton().isEnabled()) {
         table.mainButton().click();
         return true;
@@ -32,14 +63,23 @@ bool StepLocalPlayer(TableScreen& table)
         table.secondButton().click();
         return true;
     }
-    const GameRecord& rec = table.flow().table().rec;
+    const GameRecord& rec = session->table().rec;
     if (rec.dealPhase != 2 || (rec.state != State::Play3 && rec.state != State::HumanPutOut)) return false;
-    table.presenter().Submit([](TableFlow& f) {
-        for (int i = 1; i <= 6; ++i)
-            if (f.ClickCard(i).ok()) return Outcome::Done();
-        return Outcome::Refused("no card could be played");
-    });
-    return true;
+    for (int i = 1; i <= 6; ++i)
+        if (IsRealCard(rec.hands[3].slots[i].card) && (rec.state == State::HumanPutOut || IsLegalPlay(rec, 3, i))) {
+            Q_EMIT table.CardClicked(i);
+            return true;
+        }
+    return false;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int limitMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < limitMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    return condition();
 }
 
 } // namespace corvane

@@ -2,8 +2,10 @@
 // and plays the local hand without any window of its own.
 #pragma once
 
+#include <functional>
+
 #include "presentation/Prompts.h"
-#include "presentation/table/TableScreen.h"
+#include "presentation/TForm1.h"
 
 namespace corvane {
 
@@ -28,8 +30,36 @@ private:
     QString name_;
 };
 
-// One action of the local player when the table waits for one: a button, or the first card the
-// rules accept. False when there was nothing to do.
-bool StepLocalPlayer(TableScreen& table);
+// Plays the local seat of every game of a main window: whenever the table has shown everything and
+// waits for the local player, it presses the button that is enabled or plays the first card the rules
+// accept, through the table's own widgets. Games are set up (pauses, tick rate) as they sit down.
+class LocalSeatPlayer final : public QObject {
+    Q_OBJECT
+public:
+    struct Pace {
+        double pauseScale = 0; // 0: pauses take no time
+        int tickMs = 1;
+    };
+
+    LocalSeatPlayer(TForm1& form, Pace pace);
+
+    // Stops acting (the test acts itself) or starts again.
+    void SetActive(bool on) { active_ = on; }
+    // The table settled with the local player to act; before the action is taken.
+    std::function<void(const GameSession&)> beforeAction;
+    // While this holds for the settled table the player waits (the test acts there).
+    std::function<bool(const GameRecord&)> waitWhen;
+
+    // One action of the local player now; false when there was nothing to do.
+    bool Step();
+
+private:
+    TForm1& form_;
+    Pace pace_;
+    bool active_ = true;
+};
+
+// Runs the event loop until the condition holds or the time is up; true when it holds.
+bool WaitFor(const std::function<bool()>& condition, int limitMs = 60000);
 
 } // namespace corvane

@@ -26,18 +26,13 @@ void Save(QWidget& window, const fs::path& folder, int mode, const char* moment)
     std::printf("%s\n", file.toUtf8().constData());
 }
 
-// Plays the local hand until `wanted` holds for the table, or the game has ended.
+// Lets the local seat play until `wanted` holds for the settled table, or the game has ended.
 template <class Wanted> bool PlayUntil(TForm1& form, Wanted wanted)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 60000) {
-        QApplication::processEvents();
-        if (!form.table().presenter().Busy() && wanted(form.table().flow())) return true;
-        if (form.currentScreen() != TForm1::Screen::Table) return false;
-        StepLocalPlayer(form.table());
-    }
-    return false;
+    return WaitFor([&] {
+        const GameSession* s = form.session();
+        return !s || (!s->presenter().Busy() && wanted(s->flow()));
+    }) && form.session();
 }
 
 void Shoot(int mode, const fs::path& out)
@@ -45,19 +40,24 @@ void Shoot(int mode, const fs::path& out)
     const ScratchProgram program("shots");
     AutoPrompts prompts(QStringLiteral("Alice"));
     {
-        TForm1 form(program.Options(), prompts);
+        TForm1::Options options = program.Options();
+        options.seed = 7;
+        TForm1 form(options, prompts);
+        LocalSeatPlayer player(form, LocalSeatPlayer::Pace {1, 20});
         form.show();
         form.StartUp();
         form.ApplyWindowMode(mode);
         form.EndTitleScreen();
         Save(form, out, mode, "menu");
 
-        form.table().presenter().flow().SeedShuffle(7);
-        form.table().presenter().SetTickInterval(20);
+        // The local player stops where a picture is taken, and goes on after it.
+        player.SetActive(false);
         form.menu().newPlayerButton().click();
         form.table().mainButton().click(); // "To Begin"
         PlayUntil(form, [](const TableFlow& f) { return f.table().rec.state == State::FirstRound3; });
         Save(form, out, mode, "bidding");
+        player.SetActive(true);
+        player.Step();
         PlayUntil(form, [](const TableFlow& f) { return f.table().rec.state == State::TrickDone; });
         Save(form, out, mode, "trick");
         PlayUntil(form, [](const TableFlow& f) { return f.table().rec.gameOver && !f.mainButton().enabled; });

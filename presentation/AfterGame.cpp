@@ -1,0 +1,45 @@
+#include "AfterGame.h"
+
+#include "storage/HistoryFile.h"
+#include "storage/LocalGame.h"
+#include "storage/LocalRating.h"
+#include "storage/PlayerListFile.h"
+#include "words/Texts.h"
+
+namespace corvane {
+
+using words::W;
+
+void AfterGame::Error(W entry) const
+{
+    prompts_.Error(Lines(words_(entry)));
+}
+
+void AfterGame::Record(const GameEnd& end, const PlayerAtTable& player, const std::filesystem::path& historyFolder,
+    const std::filesystem::path& list, bool noWrite, std::time_t now) const
+{
+    if (end.how == GameEnd::How::LeftEarly) {
+        if (storage::RemoveMember(list, player.slot, noWrite) == storage::ListWrite::Failed)
+            Error(W::DiskWriteError);
+        return;
+    }
+    const double rating = storage::LocalRating(end.gameNumber - 1, end.localResult, player.ratingBefore);
+    const storage::HisStr record {
+        player.entry.name20, end.gameNumber, end.localResult, rating, storage::GameKind::Local};
+    if (storage::AppendHistory(historyFolder, std::span(&record, 1), storage::StampOf(now)).write
+        == storage::HistoryWrite::Failed)
+        Error(W::CantSaveHistory);
+
+    storage::LocalGame game;
+    game.slot = player.slot;
+    game.name = player.entry.name20;
+    game.password = player.entry.password5;
+    game.gamesBefore = end.gameNumber - 1;
+    game.cycleScoreBefore = player.entry.total;
+    game.ratingBefore = player.ratingBefore;
+    game.result = end.localResult;
+    if (storage::FinishLocalGame(list, game, noWrite).write == storage::ListWrite::Failed)
+        Error(W::DiskWriteError);
+}
+
+} // namespace corvane

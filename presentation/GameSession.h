@@ -1,0 +1,46 @@
+// One game at one table: the flow, the presenter that shows it, and the table link that joins it to
+// the other computers. The main window owns it for the length of a game; the table widget is its view.
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "flow/TableLink.h"
+#include "presentation/TablePresenter.h"
+
+namespace corvane {
+
+class GameSession final : public QObject {
+    Q_OBJECT
+public:
+    GameSession(std::unique_ptr<TableLink> link, std::uint64_t seed, QObject* parent = nullptr);
+    ~GameSession() override;
+
+    TablePresenter& presenter() { return presenter_; }
+    const TablePresenter& presenter() const { return presenter_; }
+    const TableFlow& flow() const { return presenter_.flow(); }
+    const Table& table() const { return presenter_.flow().table(); }
+
+    // Deals the opening deal (or waits for the dealer's) for a player with these counters.
+    void Start(const TableSetup& setup, int gameNumber, int totalBefore);
+
+    // The local player's commands, queued behind whatever is still being shown.
+    void PressMain();
+    void PressSecond();
+    void ClickCard(int index);
+    void RightClickCard(int index);
+    void ChooseTrump(Byte suit);
+    void Leave(); // "Exit to menu" before the game is over, after the user confirmed
+
+Q_SIGNALS:
+    void Ended(const GameEnd& end);
+
+private:
+    void Receive(const Announcement& a);
+
+    std::unique_ptr<TableLink> link_;
+    TablePresenter presenter_;
+};
+
+} // namespace corvane
