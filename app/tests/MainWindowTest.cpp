@@ -99,7 +99,7 @@ struct WindowFixture : ::testing::Test {
     // The local seat plays until the settled table satisfies the condition; then the test acts.
     void PlayUntil(const std::function<bool(const GameRecord&)>& wanted)
     {
-        player->waitWhen = wanted;
+        player->waitWhen = [wanted](const TableFlow& f) { return wanted(f.table().rec); };
         player->SetActive(true);
         player->Step();
         ASSERT_TRUE(WaitFor([&] {

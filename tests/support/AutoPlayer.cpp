@@ -50,7 +50,7 @@ bool LocalSeatPlayer::Step()
     if (!session || session->presenter().Busy() || session->presenter().held()) return false;
     const TableFlow& flow = session->flow();
     if (!flow.gameRunning() || !flow.LocalMustAct()) return false;
-    if (waitWhen && waitWhen(flow.table().rec)) return false;
+    if (waitWhen && waitWhen(flow)) return false;
     if (beforeAction) beforeAction(*session);
     session = form_.session(); // the hook may have ended the game
     if (!session) return false;

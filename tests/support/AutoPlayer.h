@@ -48,7 +48,7 @@ public:
     // The table settled with the local player to act; before the action is taken.
     std::function<void(const GameSession&)> beforeAction;
     // While this holds for the settled table the player waits (the test acts there).
-    std::function<bool(const GameRecord&)> waitWhen;
+    std::function<bool(const TableFlow&)> waitWhen;
 
     // One action of the local player now; false when there was nothing to do.
     bool Step();

@@ -2,6 +2,7 @@
 // saves what a player sees at four moments: the menu, a hand during bidding, a trick on the table and
 // the final score. Run it under a real display (xvfb-run) to see the window as the player does.
 #include <filesystem>
+#include <functional>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,9 +27,13 @@ void Save(QWidget& window, const fs::path& folder, int mode, const char* moment)
     std::printf("%s\n", file.toUtf8().constData());
 }
 
-// Lets the local seat play until `wanted` holds for the settled table, or the game has ended.
-template <class Wanted> bool PlayUntil(TForm1& form, Wanted wanted)
+// Lets the local seat play until `wanted` holds for the settled table, or the game has ended; the
+// player waits there for the picture.
+bool PlayUntil(TForm1& form, LocalSeatPlayer& player, const std::function<bool(const TableFlow&)>& wanted)
 {
+    player.waitWhen = wanted;
+    player.SetActive(true);
+    player.Step();
     return WaitFor([&] {
         const GameSession* s = form.session();
         return !s || (!s->presenter().Busy() && wanted(s->flow()));
@@ -54,13 +59,12 @@ void Shoot(int mode, const fs::path& out)
         player.SetActive(false);
         form.menu().newPlayerButton().click();
         form.table().mainButton().click(); // "To Begin"
-        PlayUntil(form, [](const TableFlow& f) { return f.table().rec.state == State::FirstRound3; });
+        PlayUntil(form, player, [](const TableFlow& f) { return f.table().rec.state == State::FirstRound3; });
         Save(form, out, mode, "bidding");
-        player.SetActive(true);
-        player.Step();
-        PlayUntil(form, [](const TableFlow& f) { return f.table().rec.state == State::TrickDone; });
+        PlayUntil(form, player, [](const TableFlow& f) { return f.table().rec.state == State::TrickDone; });
         Save(form, out, mode, "trick");
-        PlayUntil(form, [](const TableFlow& f) { return f.table().rec.gameOver && !f.mainButton().enabled; });
+        PlayUntil(form, player,
+            [](const TableFlow& f) { return f.table().rec.gameOver && !f.mainButton().enabled; });
         Save(form, out, mode, "final");
     }
 }
