@@ -89,10 +89,12 @@ public:
         for (int steps = 0; steps < 100; ++steps) {
             GameRecord& rec = t_.rec;
             const Byte s = rec.state;
-            if (s >= State::FirstRound1 && s <= State::FirstRound3) {
-                FirstRoundDecision(t_, fx_, s, BidOf(FirstRoundBid(rec, s)), Origin::Here);
-            } else if (s >= State::SecondRound1 && s <= State::SecondRound3) {
-                ASSERT_TRUE(SecondRoundDecision(t_, fx_, s - 10, SecondRoundBid(rec, s - 10), Origin::Here));
+            const State::Round round = State::RoundOf(s);
+            const int turn = State::TurnOf(s);
+            if (round == State::Round::First) {
+                FirstRoundDecision(t_, fx_, turn, BidOf(FirstRoundBid(rec, turn)), Origin::Here);
+            } else if (round == State::Round::Second) {
+                ASSERT_TRUE(SecondRoundDecision(t_, fx_, turn, SecondRoundBid(rec, turn), Origin::Here));
             } else if (s == State::Take) {
                 TakeUpCard(t_, fx_, Origin::Here);
             } else if (s == State::HumanPutOut) {
@@ -100,8 +102,8 @@ public:
             } else if (s == State::BeforePlay) {
                 ASSERT_EQ(rec.hands[rec.dealer].count, 5);
                 StartPlay(t_, fx_, Origin::Here);
-            } else if (s >= State::Play1 && s <= State::Play3) {
-                const int p = s - 20;
+            } else if (round == State::Round::Play) {
+                const int p = turn;
                 const int i = ChooseCard(rec, p);
                 ASSERT_TRUE(IsLegalPlay(rec, p, i)) << "position " << p << " index " << i << " of "
                                                     << Text(rec.hands[p]) << ", trick " << Text(rec.table);
