@@ -190,10 +190,4 @@ int FontHeight(double n, int percent)
     return RoundEven(n * percent / 100.0);
 }
 
-int AttentionClientWidth(int widestText)
-{
-    const int w = 59 + widestText;
-    return w >= 350 ? w + 50 : 400;
-}
-
 } // namespace corvane

@@ -108,11 +108,4 @@ int CardAtX(const HandPositions& xs, int count, const std::array<bool, 6>& holds
 // A pixel font height for a style at its size percentage.
 int FontHeight(double n, int percent);
 
-// Client width of the attention window for its widest line, and its button width.
-int AttentionClientWidth(int widestText);
-inline int AttentionButtonWidth(int clientWidth)
-{
-    return clientWidth - 10;
-}
-
 } // namespace corvane

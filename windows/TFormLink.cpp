@@ -10,7 +10,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
-#include "presentation/Layout.h"
+#include "windows/AttentionLayout.h"
 #include "windows/AttentionTarget.h"
 #include "windows/LinkLabel.h"
 #include "windows/WordText.h"
@@ -83,7 +83,7 @@ TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& 
 
     const TextMeasure& width = measure ? measure : TextMeasure(&TFormLink::MeasureInAttentionFont);
     const int widest = std::max({width(line1), width(line2), width(line3)});
-    const int clientWidth = AttentionClientWidth(widest);
+    const int clientWidth = windows::AttentionClientWidth(widest);
     setFixedSize(clientWidth, kClientHeight);
 
     image1_ = new QLabel(this);
@@ -105,7 +105,7 @@ TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& 
     button1_ = new QPushButton(windows::WordText(words::W::Ok, language), this);
     button1_->setFont(bold);
     button1_->setCursor(Qt::PointingHandCursor);
-    button1_->setGeometry(5, 58, AttentionButtonWidth(clientWidth), 27);
+    button1_->setGeometry(5, 58, windows::AttentionButtonWidth(clientWidth), 27);
     button1_->setDefault(true);
     button1_->setFocus();
     connect(button1_, &QPushButton::clicked, this, &QDialog::accept);

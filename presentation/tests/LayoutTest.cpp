@@ -111,15 +111,6 @@ TEST(Layout, CardUnderThePointer)
     EXPECT_EQ(CardAtX(over, 5, all, 60, 71), 2) << "an overlapped card answers over its visible strip";
 }
 
-TEST(Layout, AttentionWindowWidth)
-{
-    EXPECT_EQ(AttentionClientWidth(0), 400);
-    EXPECT_EQ(AttentionClientWidth(120), 400);
-    EXPECT_EQ(AttentionClientWidth(300), 409);
-    EXPECT_EQ(AttentionButtonWidth(409), 399);
-    EXPECT_EQ(AttentionButtonWidth(400), 390);
-}
-
 TEST(Layout, FontHeightsFollowTheStylePercentage)
 {
     EXPECT_EQ(FontHeight(20, 100), 20);

@@ -22,7 +22,7 @@ base()
     printf '#include <gtest/gtest.h>\n#include "storage/Settings.h"\n' >storage/tests/SettingsTest.cpp
     echo '#pragma once' >presentation/Layout.h
     printf '#include <QWidget>\n#include "../Layout.h"\n#include "flow/TableFlow.h"\n' >presentation/table/TableScreen.h
-    printf '#include "presentation/Layout.h"\n#include "words/Texts.h"\n' >windows/TFormLink.h
+    printf '#include "engine/Card.h"\n#include "words/Texts.h"\n' >windows/TFormLink.h
     printf '#include "windows/TFormLink.h"\n#include "presentation/table/TableScreen.h"\n' >app/main.cpp
     printf '#include "presentation/table/TableScreen.h"\n' >tests/support/AutoPlayer.h
     printf '#include "tests/support/AutoPlayer.h"\n#include "windows/TFormLink.h"\n' >tools/probe/main.cpp
@@ -71,6 +71,8 @@ expect_refusal "Qt in a words file other than Texts.h" words/Words.h '#include <
 expect_refusal "words uses storage" words/Words.h '#include "storage/Settings.h"' 'words/Words.h:2'
 expect_refusal "windows uses a presentation internal" windows/TFormLink.h \
     '#include "presentation/table/TableScreen.h"' 'windows/TFormLink.h:3'
+expect_refusal "windows uses presentation" windows/TFormLink.h '#include "presentation/Layout.h"' \
+    'windows/TFormLink.h:3'
 expect_refusal "presentation uses windows" presentation/Layout.h '#include "windows/TFormLink.h"' \
     'presentation/Layout.h:2'
 expect_refusal "presentation uses the program" presentation/Layout.h '#include "app/Prompts.h"' \

@@ -18,7 +18,7 @@ declare -A allowed=(
   [resources]="resources"
   [presentation]="presentation engine flow lan storage words resources"
   # The attention window sizes itself with the layout arithmetic (plain C++).
-  [windows]="windows engine storage words presentation/Layout.h"
+  [windows]="windows engine storage words"
   [app]="*"
   [tools]="tools engine words storage flow lan resources presentation windows tests/support"
   [bench]="bench engine words storage flow lan resources presentation windows tests/support"

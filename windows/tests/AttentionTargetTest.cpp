@@ -3,10 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include "windows/AttentionLayout.h"
 #include "windows/AttentionTarget.h"
 
 namespace corvane::windows {
 namespace {
+
+TEST(AttentionLayout, TheWindowGrowsWithItsWidestLine)
+{
+    EXPECT_EQ(AttentionClientWidth(0), 400);
+    EXPECT_EQ(AttentionClientWidth(120), 400);
+    EXPECT_EQ(AttentionClientWidth(300), 409);
+    EXPECT_EQ(AttentionButtonWidth(409), 399);
+    EXPECT_EQ(AttentionButtonWidth(400), 390);
+}
 
 TEST(AttentionTarget, AddressesStayAsTheyAreAndPathsBecomeFileUrls)
 {
