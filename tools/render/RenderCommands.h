@@ -1,0 +1,12 @@
+// The subcommands of corvane-render; each returns the process's exit code (2 for bad arguments).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace corvane::render {
+
+int Button(const std::vector<std::string>& args);
+int SoundFile(const std::vector<std::string>& args);
+
+} // namespace corvane::render
