@@ -3,6 +3,7 @@
 #include "presentation/packs/ResourceCheck.h"
 #include "presentation/packs/ResourceNames.h"
 
+#include <QDir>
 #include <QResource>
 #include <atomic>
 
@@ -40,11 +41,22 @@ PackFile::~PackFile()
     if (IsOpen()) QResource::unregisterResource(bytes_, root_);
 }
 
+QString PackFile::Folder(ImageKind kind) const
+{
+    const QString folder = kind == ImageKind::Png ? QStringLiteral("PNG") : QStringLiteral("JPEG");
+    return QLatin1Char(':') + root_ + QLatin1Char('/') + folder;
+}
+
 QImage PackFile::Read(ImageKind kind, const QString& name) const
 {
     if (!IsOpen() || !IsPlainResourceName(name)) return {};
-    const QString folder = kind == ImageKind::Png ? QStringLiteral("PNG") : QStringLiteral("JPEG");
-    return QImage(QLatin1Char(':') + root_ + QLatin1Char('/') + folder + QLatin1Char('/') + name);
+    return QImage(Folder(kind) + QLatin1Char('/') + name);
+}
+
+QStringList PackFile::Names(ImageKind kind) const
+{
+    if (!IsOpen()) return {};
+    return QDir(Folder(kind)).entryList(QDir::Files, QDir::Name);
 }
 
 } // namespace corvane

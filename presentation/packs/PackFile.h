@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QStringList>
 
 namespace corvane {
 
@@ -23,7 +24,12 @@ public:
     // PNG pictures live under "PNG/<name>", JPEG pictures under "JPEG/<name>".
     QImage Read(ImageKind kind, const QString& name) const override;
 
+    // The resource names of one kind, sorted; empty for a closed pack.
+    QStringList Names(ImageKind kind) const;
+
 private:
+    QString Folder(ImageKind kind) const;
+
     QFile file_;
     const uchar* bytes_ = nullptr;
     QByteArray copy_; // used when the file cannot be mapped

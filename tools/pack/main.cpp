@@ -1,4 +1,5 @@
-// corvane-pack: builds an image pack from a folder of named pictures.
+// corvane-pack: builds an image pack from a folder of named pictures, or lists what a pack holds.
+#include "presentation/packs/PackFile.h"
 #include "tools/pack/PackBuilder.h"
 
 #include <QCommandLineParser>
@@ -16,14 +17,39 @@ QString DefaultCompiler()
     return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(CORVANE_RCC);
 }
 
+// `list <pack>`: every resource name of the pack, one a line, PNG pictures first; 1 for a pack that
+// cannot be opened.
+int List(const QString& path)
+{
+    const corvane::PackFile pack(path);
+    if (!pack.IsOpen()) {
+        std::fprintf(stderr, "corvane-pack: %s is not a readable pack\n", qPrintable(path));
+        return 1;
+    }
+    for (const corvane::ImageKind kind : {corvane::ImageKind::Png, corvane::ImageKind::Jpeg}) {
+        for (const QString& name : pack.Names(kind))
+            std::printf("%s\n", qPrintable(name));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() >= 2 && arguments.at(1) == QStringLiteral("list")) {
+        if (arguments.size() != 3) {
+            std::fprintf(stderr, "corvane-pack: usage: corvane-pack list <pack>\n");
+            return 2;
+        }
+        return List(arguments.at(2));
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Builds a pack: <name>.png files become PNG resources, <name>.jpg and <name>.jpeg JPEG resources."));
+        "Builds a pack: <name>.png files become PNG resources, <name>.jpg and <name>.jpeg JPEG resources.\n"
+        "corvane-pack list <pack> prints the resource names of a pack, one a line."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder of pictures."));
     parser.addPositionalArgument(QStringLiteral("out-file"), QStringLiteral("The pack to write."));

@@ -1,0 +1,33 @@
+# Builds a small pack with corvane-pack and checks that `list` prints its names, PNG first, one a line;
+# a missing or damaged pack and a wrong argument count are refused.
+set(work ${CMAKE_CURRENT_BINARY_DIR}/pack-list)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work}/src)
+file(WRITE ${work}/src/GTouch.png "png bytes")
+file(WRITE ${work}/src/Ch09.png "png bytes")
+file(WRITE ${work}/src/BGLilu.jpg "jpeg bytes")
+file(WRITE ${work}/src/notes.txt "skipped")
+file(WRITE ${work}/damaged.dll "qres and nothing else")
+
+execute_process(COMMAND ${PACK} ${work}/src ${work}/pack.dll RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "corvane-pack could not build the sample: exit ${rc}")
+endif()
+execute_process(COMMAND ${PACK} list ${work}/pack.dll RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+set(expected "Ch09\nGTouch\nBGLilu\n")
+if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
+  message(FATAL_ERROR "corvane-pack list: exit ${rc}, printed\n${out}\nexpected\n${expected}")
+endif()
+
+function(expect code)
+  execute_process(COMMAND ${PACK} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_QUIET)
+  if(NOT rc EQUAL code OR NOT out STREQUAL "")
+    message(FATAL_ERROR "corvane-pack ${ARGN}: exit ${rc}, expected ${code} and no listing; printed ${out}")
+  endif()
+endfunction()
+
+expect(1 list ${work}/missing.dll)
+expect(1 list ${work}/damaged.dll)
+expect(1 list ${work}/src)
+expect(2 list)
+expect(2 list ${work}/pack.dll extra)
