@@ -5,6 +5,7 @@
 #include <string>
 
 #include "EngineCommands.h"
+#include "FlightCommands.h"
 #include "ProbeArgs.h"
 #include "StorageCommands.h"
 #include "TableCommands.h"
@@ -22,6 +23,7 @@ std::string Answer(TableSession& table, const std::vector<std::string_view>& wor
         if (auto answer = table.Run(words)) return *answer;
         if (auto answer = RunStorageCommand(words)) return *answer;
         if (auto answer = RunWordsCommand(words)) return *answer;
+        if (auto answer = RunFlightCommand(words)) return *answer;
         return "error: unknown command " + Quoted(words[0]);
     } catch (const ProbeError& e) {
         return "error: " + e.reason;
