@@ -53,6 +53,13 @@ QImage PackFile::Read(ImageKind kind, const QString& name) const
     return QImage(Folder(kind) + QLatin1Char('/') + name);
 }
 
+QByteArray PackFile::ReadData(const QString& name) const
+{
+    if (!IsOpen() || !IsPlainResourceName(name)) return {};
+    QFile data(QLatin1Char(':') + root_ + QStringLiteral("/RAW/") + name);
+    return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
+}
+
 QStringList PackFile::Names(ImageKind kind) const
 {
     if (!IsOpen()) return {};

@@ -27,6 +27,9 @@ public:
     // The resource names of one kind, sorted; empty for a closed pack.
     QStringList Names(ImageKind kind) const;
 
+    // Raw data (the voice's waves) lives under "RAW/<name>"; empty when there is none.
+    QByteArray ReadData(const QString& name) const;
+
 private:
     QString Folder(ImageKind kind) const;
 

@@ -18,7 +18,7 @@ namespace {
 bool InvertFaces(QList<PackEntry>& entries, const QTemporaryDir& work, QString& error)
 {
     for (PackEntry& entry : entries) {
-        if (entry.kind != ImageKind::Png || !IsFaceName(entry.name)) continue;
+        if (entry.kind != EntryKind::Png || !IsFaceName(entry.name)) continue;
         QImage face(entry.path);
         if (face.isNull()) {
             error = QStringLiteral("cannot read %1").arg(entry.path);

@@ -11,21 +11,31 @@ namespace corvane {
 
 namespace {
 
-bool KindOf(const QString& suffix, ImageKind& kind)
+bool KindOf(const QString& suffix, EntryKind& kind)
 {
     const QString s = suffix.toLower();
     if (s == QLatin1String("png"))
-        kind = ImageKind::Png;
+        kind = EntryKind::Png;
     else if (s == QLatin1String("jpg") || s == QLatin1String("jpeg"))
-        kind = ImageKind::Jpeg;
+        kind = EntryKind::Jpeg;
+    else if (s == QLatin1String("wav"))
+        kind = EntryKind::Raw;
     else
         return false;
     return true;
 }
 
-QString Folder(ImageKind kind)
+QString Folder(EntryKind kind)
 {
-    return kind == ImageKind::Png ? QStringLiteral("/PNG") : QStringLiteral("/JPEG");
+    switch (kind) {
+    case EntryKind::Png:
+        return QStringLiteral("/PNG");
+    case EntryKind::Jpeg:
+        return QStringLiteral("/JPEG");
+    case EntryKind::Raw:
+        return QStringLiteral("/RAW");
+    }
+    return {};
 }
 
 } // namespace
@@ -70,7 +80,7 @@ bool WriteResourceList(const QList<PackEntry>& entries, const QString& listPath,
     QXmlStreamWriter xml(&file);
     xml.setAutoFormatting(true);
     xml.writeStartElement(QStringLiteral("RCC"));
-    for (const ImageKind kind : {ImageKind::Png, ImageKind::Jpeg}) {
+    for (const EntryKind kind : {EntryKind::Png, EntryKind::Jpeg, EntryKind::Raw}) {
         xml.writeStartElement(QStringLiteral("qresource"));
         xml.writeAttribute(QStringLiteral("prefix"), Folder(kind));
         for (const PackEntry& entry : entries) {
