@@ -19,6 +19,8 @@ void addFelt(ImageSet& set);
 void addTitles(ImageSet& set);
 void addMenuPictures(ImageSet& set);
 void addIcons(ImageSet& set);
+void addButtonEdges(ImageSet& set);
+void addCursors(ImageSet& set);
 
 // A sheet of every face and back, for people to look at; not a resource.
 QImage contactSheet(const ImageSet& set);

@@ -25,7 +25,8 @@ int main(int argc, char** argv)
     for (auto family : {imagegen::addCardFaces, imagegen::addCardBacks, imagegen::addSuitSymbols,
              imagegen::addBoards, imagegen::addBidBars, imagegen::addStars, imagegen::addHands,
              imagegen::addFrames, imagegen::addDeckPile, imagegen::addTimers, imagegen::addFelt,
-             imagegen::addTitles, imagegen::addMenuPictures, imagegen::addIcons}) {
+             imagegen::addTitles, imagegen::addMenuPictures, imagegen::addIcons,
+             imagegen::addButtonEdges, imagegen::addCursors}) {
         family(set);
     }
     QString error;

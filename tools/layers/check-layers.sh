@@ -17,8 +17,10 @@ declare -A allowed=(
   [lan]="lan engine flow"
   [resources]="resources"
   [presentation]="presentation engine flow lan storage words resources"
+  # The button library: Qt Widgets over the built-in pictures, shared by presentation/ and windows/.
+  [presentation/button]="presentation/button storage words resources"
   # The attention window sizes itself with the layout arithmetic (plain C++).
-  [windows]="windows engine storage words"
+  [windows]="windows engine storage words presentation/button"
   [app]="*"
   [tools]="tools engine words storage flow lan resources presentation windows tests/support"
   [bench]="bench engine words storage flow lan resources presentation windows tests/support"
