@@ -6,6 +6,8 @@
 #include "app/DialogPrompts.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
+#include "presentation/sound/AudioSinkOutput.h"
+#include "presentation/sound/PlaySoundRes.h"
 #include "resources/Images.h"
 
 int main(int argc, char** argv)
@@ -25,6 +27,11 @@ int main(int argc, char** argv)
     corvane::TForm1::Options options;
     options.programFolder = QCoreApplication::applicationDirPath().toStdString();
     options.temporaryFolder = QDir::tempPath().toStdString();
+    // The sound setting and the language are read at every sound, so the options window's changes count.
+    corvane::AudioSinkOutput speaker;
+    corvane::PlaySoundRes sounds(speaker,
+        {[&] { return window && window->settings().sound; }, [&] { return window ? window->settings().language : 0; }});
+    options.sounds = &sounds;
     corvane::TForm1 form(options, prompts);
     window = &form;
     form.show();

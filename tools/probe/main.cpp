@@ -9,6 +9,7 @@
 #include "ProbeArgs.h"
 #include "StorageCommands.h"
 #include "TableCommands.h"
+#include "VoiceCommands.h"
 #include "WordsCommands.h"
 
 using namespace corvane::probe;
@@ -24,6 +25,7 @@ std::string Answer(TableSession& table, const std::vector<std::string_view>& wor
         if (auto answer = RunStorageCommand(words)) return *answer;
         if (auto answer = RunWordsCommand(words)) return *answer;
         if (auto answer = RunFlightCommand(words)) return *answer;
+        if (auto answer = RunVoiceCommand(words)) return *answer;
         return "error: unknown command " + Quoted(words[0]);
     } catch (const ProbeError& e) {
         return "error: " + e.reason;
