@@ -90,6 +90,10 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     , words_(&settings_.language)
     , look_(tables_, builtIn_)
     , afterGame_(prompts, words_)
+    , recording_(*this, options.gifTick, [this] {
+        const TableHold hold = HoldTable();
+        prompts_.Error(Text(W::DiskWriteError));
+    })
 {
     setObjectName(QStringLiteral("TForm1"));
     PackNotices& notices = *this;
@@ -150,6 +154,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
         const Byte suit = prompts_.Trump(up);
         session_->ChooseTrump(suit);
     });
+    connect(table_, &TableScreen::DealStarted, &recording_, &GameRecording::DealStarted);
     connect(table_, &TableScreen::DealStarted, this, [this] {
         loader_->ChooseBackOfDay(
             QDate::currentDate(), [this](int n) { return rng_.Uniform(static_cast<std::uint32_t>(n)); });
@@ -321,11 +326,17 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
     presenter.SetAnimation(settings_.flyingCards);
     connect(session_.get(), &GameSession::Ended, this, &TForm1::GameLeftTable);
     Q_EMIT SessionStarted(session_.get());
+    // Recordings are made of the small window only.
+    if (settings_.saveGif && look_.scale().mode == 1)
+        recording_.Start({files_.folder / "GIFGame",
+            settings_.captureArea == 2 ? GameRecording::Capture::WholeScreen : GameRecording::Capture::MainWindow,
+            settings_.frameDelay});
     session_->Start(setup, player_.entry.games + 1, player_.entry.total);
 }
 
 void TForm1::GameLeftTable(const GameEnd& end)
 {
+    recording_.Finish();
     session_->presenter().SetView(nullptr);
     // Deleted from the event loop: the game ends inside its own session's step.
     session_.reset();
@@ -467,6 +478,7 @@ void TForm1::closeEvent(QCloseEvent* e)
         left.how = GameEnd::How::LeftEarly;
         afterGame_.Record(left, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));
     }
+    recording_.Finish();
     if (storage::SaveSettings(settings_, files_, checks_.SettingsBlocked()) == storage::SaveOutcome::Failed)
         prompts_.Error(Text(W::CantSaveOptions));
     e->accept();

@@ -22,6 +22,7 @@
 #include "presentation/packs/BuiltInImages.h"
 #include "presentation/packs/ImageLoader.h"
 #include "presentation/packs/PackNotices.h"
+#include "presentation/recording/GameRecording.h"
 #include "presentation/table/TableLook.h"
 #include "presentation/table/TableScreen.h"
 #include "storage/ProgramFiles.h"
@@ -44,6 +45,8 @@ public:
         std::optional<std::uint64_t> seed;
         // How the table is heard; none: silent.
         TableSounds* sounds = nullptr;
+        // How often a game recording takes a frame (`TimerGIF`).
+        std::chrono::milliseconds gifTick = GameRecording::kTick;
     };
 
     TForm1(const Options& options, Prompts& prompts);
@@ -134,6 +137,8 @@ private:
     Screen screen_ = Screen::Title;
 
     PlayerAtTable player_; // the local player of the running game
+    // Last: a recording finished on destruction may still report through the members above.
+    GameRecording recording_;
 };
 
 } // namespace corvane
