@@ -2,9 +2,11 @@
 # Plays a built-in sound through the real Qt Multimedia output into a PulseAudio null sink, records the
 # sink's monitor, and checks that what came out is not silence. The server runs in folders of its own, so
 # it never meets another one on this machine, and is stopped whatever happens.
+# The first stream a process opens may stay silent (Qt 6.4 on a suspended null sink), so the sound is
+# played more than once.
 # usage: null-sink-test.sh <corvane-play-one> <work folder> [sound] [repeats]
 set -u
-play=$1 work=$2 sound=${3:-WKoGutX} repeats=${4:-2}
+play=$1 work=$2 sound=${3:-WKoGutX} repeats=${4:-3}
 
 rm -rf "$work"
 mkdir -p "$work/runtime" "$work/home"
