@@ -145,6 +145,9 @@ std::optional<std::filesystem::path> GameRecording::Finish(LastLook last)
     }
     writer_.reset();
     const std::filesystem::path target = FreeName(setup_.folder, FileName(QDateTime::currentDateTime()));
+    // A temporary file is private to its owner; a recording is a file like the others.
+    file_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
+        | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (!file_->rename(PathText(target))) {
         Fail();
         return std::nullopt;

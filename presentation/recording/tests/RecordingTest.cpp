@@ -231,6 +231,8 @@ TEST_F(RecordingFixture, ChangedScreensBecomeFramesAndTheLastOneStays)
     const QString name = QString::fromStdString(saved->filename().string());
     EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d{4}\.\d\d\.\d\d-\d\d\.\d\d\.\d\d\.gif$)")).match(name).hasMatch())
         << name.toStdString();
+    const auto perms = fs::status(*saved).permissions();
+    EXPECT_NE(perms & fs::perms::others_read, fs::perms::none) << "readable like any other file";
 
     const ReadGif gif = ReadGifFile(*saved);
     ASSERT_TRUE(gif.ok);
