@@ -7,15 +7,17 @@
 #include "windows/TFormLink.h"
 #include "windows/TFormMastDeb.h"
 #include "windows/TFormPassword.h"
+#include "windows/TFormSpeed.h"
 #include "words/Texts.h"
 
 namespace corvane {
 
-DialogPrompts::DialogPrompts(
-    std::function<QWidget*()> parent, std::function<int()> language, std::function<QFont()> serif)
+DialogPrompts::DialogPrompts(std::function<QWidget*()> parent, std::function<int()> language,
+    std::function<QFont()> serif, std::function<int()> design)
     : parent_(std::move(parent))
     , language_(std::move(language))
     , serif_(std::move(serif))
+    , design_(std::move(design))
 {
 }
 
@@ -57,6 +59,11 @@ Byte DialogPrompts::Trump(Byte upCardSuit)
 void DialogPrompts::GeneralCount(const QString& playerName, const storage::TCount& count)
 {
     windows::TFormCount::Show(parent_(), playerName, count, language_(), serif_());
+}
+
+int DialogPrompts::Speed(int current)
+{
+    return windows::TFormSpeed::Ask(parent_(), current, design_(), language_(), serif_());
 }
 
 void DialogPrompts::NotYet()

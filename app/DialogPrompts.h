@@ -12,8 +12,9 @@ namespace corvane {
 class DialogPrompts final : public Prompts {
 public:
     // language: read at every call, so a change shows at once.
-    DialogPrompts(
-        std::function<QWidget*()> parent, std::function<int()> language, std::function<QFont()> serif);
+    // design: the dialog design 1-4 of the settings, read at every call like the language.
+    DialogPrompts(std::function<QWidget*()> parent, std::function<int()> language, std::function<QFont()> serif,
+        std::function<int()> design = [] { return 1; });
 
     void Error(const QString& text) override;
     void Information(const QString& text) override;
@@ -23,12 +24,14 @@ public:
         const std::optional<QString>& renameFrom) override;
     Byte Trump(Byte upCardSuit) override;
     void GeneralCount(const QString& playerName, const storage::TCount& count) override;
+    int Speed(int current) override;
     void NotYet() override;
 
 private:
     std::function<QWidget*()> parent_;
     std::function<int()> language_;
     std::function<QFont()> serif_;
+    std::function<int()> design_;
 };
 
 } // namespace corvane

@@ -8,6 +8,7 @@
 #include "presentation/TForm1.h"
 #include "presentation/sound/AudioSinkOutput.h"
 #include "presentation/sound/PlaySoundRes.h"
+#include "presentation/sound/MusicPlayerFluid.h"
 #include "resources/Images.h"
 
 int main(int argc, char** argv)
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
             QFont f(window ? QString::fromStdString(window->settings().fontSerif)
                            : QStringLiteral("Comic Sans MS"));
             return f;
-        });
+        },
+        [&] { return window ? corvane::storage::DialogDesign(window->settings()) : 1; });
     corvane::TForm1::Options options;
     options.programFolder = QCoreApplication::applicationDirPath().toStdString();
     options.temporaryFolder = QDir::tempPath().toStdString();
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
     corvane::PlaySoundRes sounds(speaker,
         {[&] { return window && window->settings().sound; }, [&] { return window ? window->settings().language : 0; }});
     options.sounds = &sounds;
+    corvane::FluidMusicPlayer music;
+    options.music = &music;
     corvane::TForm1 form(options, prompts);
     window = &form;
     form.show();

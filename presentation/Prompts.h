@@ -40,6 +40,8 @@ public:
     // The trump-choice window: a suit byte, or Suit::None to pass.
     virtual Byte Trump(Byte upCardSuit) = 0;
     virtual void GeneralCount(const QString& playerName, const storage::TCount& count) = 0;
+    // The speed window over the table: the card flight speed 1-6 it was left at (unchanged by default).
+    virtual int Speed(int current) { return current; }
     // A menu command whose window is not there yet.
     virtual void NotYet() = 0;
 };

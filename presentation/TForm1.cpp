@@ -118,9 +118,12 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     for (W item : {W::Speed, W::Help, W::About, W::Radio, W::Chat}) {
         QAction* a = popup_->addAction(QString(), this, [this, item] {
             const TableHold hold = HoldTable();
-            if (item == W::Help)
+            if (item == W::Help) {
                 Help();
-            else
+            } else if (item == W::Speed) {
+                settings_.speed = prompts_.Speed(settings_.speed);
+                table_->SetSpeed(settings_.speed);
+            } else
                 prompts_.NotYet();
         });
         a->setData(static_cast<int>(item));
@@ -324,6 +327,7 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
     TablePresenter& presenter = session_->presenter();
     presenter.SetView(table_);
     presenter.SetAnimation(settings_.flyingCards);
+    table_->SetSpeed(settings_.speed);
     connect(session_.get(), &GameSession::Ended, this, &TForm1::GameLeftTable);
     Q_EMIT SessionStarted(session_.get());
     // Recordings are made of the small window only.

@@ -26,6 +26,8 @@ public:
     virtual void ButtonsChanged(const ButtonModel& main, const ButtonModel& second) = 0;
     // Everything queued has been shown; the record is as the step left it.
     virtual void Settled(const GameRecord&) { }
+    // Whether cards fly; without it a flight's card is simply drawn where it lands.
+    virtual void SetAnimation(bool) { }
 };
 
 class TablePresenter final : public QObject, private FlowHost {
@@ -35,9 +37,17 @@ public:
 
     explicit TablePresenter(std::uint64_t seed, QObject* parent = nullptr);
 
-    void SetView(TableView* view) { view_ = view; }
+    void SetView(TableView* view)
+    {
+        view_ = view;
+        if (view_) view_->SetAnimation(animation_);
+    }
     // Card flights and the pauses that belong to them only with card animation on.
-    void SetAnimation(bool on) { animation_ = on; }
+    void SetAnimation(bool on)
+    {
+        animation_ = on;
+        if (view_) view_->SetAnimation(on);
+    }
     // 1 plays pauses in real time; 0 plays them at once (tests).
     void SetPauseScale(double scale) { pauseScale_ = scale; }
     // The game timer's period: 200 ms in a game, shorter in tests.

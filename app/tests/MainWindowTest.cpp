@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -55,6 +56,11 @@ public:
     }
     Byte Trump(Byte) override { return Suit::None; }
     void GeneralCount(const QString&, const storage::TCount&) override { ++counts; }
+    int Speed(int current) override
+    {
+        speedAsked = current;
+        return speedChosen;
+    }
     void NotYet() override { ++notYet; }
 
     QString name = QStringLiteral("Tester");
@@ -62,6 +68,7 @@ public:
     bool answerYes = true;
     QStringList errors, infos, attentions;
     int counts = 0, notYet = 0;
+    int speedAsked = 0, speedChosen = 4;
 };
 
 struct WindowFixture : ::testing::Test {
@@ -357,6 +364,50 @@ TEST_F(WindowFixture, ACardClickRepaintsOnlyTheHandAndTheTable)
     EXPECT_GT(area, 0) << "the click showed something";
     EXPECT_LT(area, long(whole.width()) * whole.height() / 2) << "only the changed elements are repainted";
     EXPECT_FALSE(watch.painted.contains(t.bar(1).geometry())) << "an untouched bid bar is not repainted";
+}
+
+// A played card flies to the table over a picture of it; the table waits until the card has landed.
+TEST_F(WindowFixture, APlayedCardHoldsTheTableUntilItHasLanded)
+{
+    Open();
+    form->EndTitleScreen();
+    QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
+    TableScreen& t = form->table();
+    PlayUntil([](const GameRecord& r) { return r.dealPhase == 2 && r.state == State::Play3; });
+    ASSERT_EQ(rec().state, State::Play3);
+    form->session()->presenter().SetAnimation(true);
+    int started = 0, ended = 0;
+    bool centreHadItAtTheEnd = true;
+    QObject::connect(&t.sprites(), &SpriteLayer::Started, [&](bool group) { started += group ? 100 : 1; });
+    QObject::connect(&t.sprites(), &SpriteLayer::Ended, [&] {
+        if (++ended == 1) centreHadItAtTheEnd = t.centre().cards()[2] != kNoCard;
+    });
+
+    ClickFirstAcceptedCard();
+    EXPECT_EQ(started, 1) << "one card flies";
+    EXPECT_TRUE(t.sprites().flying());
+    EXPECT_TRUE(t.sprites().isVisible());
+    EXPECT_TRUE(form->session()->presenter().Busy()) << "the table waits for the card";
+    EXPECT_EQ(t.centre().cards()[2], kNoCard) << "the card is not on the table before it lands";
+
+    ASSERT_TRUE(WaitFor([&] { return ended >= 1; }, 5000));
+    EXPECT_FALSE(centreHadItAtTheEnd) << "the table is redrawn after the landing, not before";
+    EXPECT_NE(t.centre().cards()[2], kNoCard) << "it lies on the table once it has landed";
+}
+
+TEST_F(WindowFixture, TheSpeedItemSetsTheSpeedOfTheTable)
+{
+    Open();
+    form->EndTitleScreen();
+    QAction* speed = nullptr;
+    for (QAction* a : form->findChildren<QAction*>())
+        if (a->data().toInt() == static_cast<int>(words::W::Speed)) speed = a;
+    ASSERT_NE(speed, nullptr);
+    prompts.speedChosen = 6;
+    speed->trigger();
+    EXPECT_EQ(prompts.speedAsked, 4) << "the window opens at the stored speed";
+    EXPECT_EQ(form->settings().speed, 6);
+    EXPECT_EQ(form->table().sprites().speed(), FlightSpeed::S6);
 }
 
 } // namespace

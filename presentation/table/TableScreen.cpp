@@ -23,6 +23,7 @@ TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, 
     deck_ = new DeckView(look, this);
     centre_ = new TableCentreView(look, this);
     counter_ = new DealCounterView(look, this);
+    sprites_ = new SpriteLayer(this);
     button7_ = new TableButton(this);
     button8_ = new TableButton(this);
     button7_->setObjectName(QStringLiteral("Button7"));
@@ -186,6 +187,8 @@ void TableScreen::Show(const Effect& e, const GameRecord& rec, Done done)
     }
     ShowNow(e, rec);
     ShowTurn(rec);
+    // A flight holds the table until the card has landed.
+    if (animated_ && Fly(e, rec, done)) return;
     done();
 }
 
@@ -264,13 +267,96 @@ void TableScreen::PointerOverHand(int index)
 {
     const GameRecord& rec = shown_;
     Qt::CursorShape shape = Qt::ArrowCursor;
+    OwnCursor own = OwnCursor::Arrow;
     if (index != 0 && rec.dealPhase == 2 && !showing_) {
-        if (rec.state == State::HumanPutOut)
+        if (rec.state == State::HumanPutOut) {
             shape = Qt::DragMoveCursor;
-        else if (rec.state == State::Play3)
-            shape = IsLegalPlay(rec, 3, index) ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
+            own = OwnCursor::Hand;
+        } else if (rec.state == State::Play3) {
+            const bool legal = IsLegalPlay(rec, 3, index);
+            shape = legal ? Qt::PointingHandCursor : Qt::ForbiddenCursor;
+            own = legal ? OwnCursor::Hand : OwnCursor::Arrow;
+        }
     }
-    hands_[2]->setCursor(shape);
+    if (!handCursor_) handCursor_ = new CursorAnimator(hands_[2]);
+    handCursor_->Show(own, shape, ownCursor_);
+}
+
+QImage TableScreen::Snapshot() const
+{
+    QWidget* w = window();
+    return w->grab(QRect(mapTo(w, QPoint(0, 0)), size())).toImage();
+}
+
+QImage TableScreen::SnapshotWithoutPlayedCards()
+{
+    // The trick leaves the table: its cards must not stay behind in the picture.
+    centre_->SetCards({kNoCard, kNoCard, kNoCard});
+    return Snapshot();
+}
+
+bool TableScreen::Fly(const Effect& e, const GameRecord& rec, Done& done)
+{
+    const CardCell& cell = look_.tables().cell;
+    const TableGeometry g = LayoutTable(look_.scale(), cell, look_.tables().deckOffset);
+    const CardPainter painter(look_);
+    const auto sprite = [&](Card code, FlightPoint at) {
+        return TSprite(at.x, code, at.y + cell.height, at.x + cell.width, at.y, painter);
+    };
+    // Where the card of hand index i lies in a strip of count cards.
+    const auto handSlot = [&](int p, int count, int i) {
+        const PixelRect& strip = g.strips[p - 1];
+        const HandPositions xs = SpreadHand(0, strip.width, count, cell.width);
+        const int slot = std::clamp(i, 1, std::clamp(count, 1, 6));
+        return FlightPoint {strip.left + xs[slot - 1], strip.top};
+    };
+    const FlightPoint deckCard {g.deck.left + look_.Scaled(12) + look_.Scaled(look_.tables().deckOffset),
+        g.deck.top + look_.Scaled(70)};
+    const auto spot = [&](int p) {
+        return FlightPoint {g.tableCentre.left + g.playedSpots[p - 1].left,
+            g.tableCentre.top + g.playedSpots[p - 1].top};
+    };
+
+    if (const auto* f = std::get_if<effect::FlyCard>(&e)) {
+        const int p = f->fromPosition;
+        FlightPoint from = deckCard;
+        FlightPoint to = deckCard;
+        if (f->from == Spot::Hand) {
+            if (p < 1 || p > 3) return false;
+            // The hand has been redrawn without the card; it left a hand one card longer.
+            from = handSlot(p, rec.hands[p].count + 1, f->index);
+        }
+        if (f->to == Spot::Hand) {
+            const int q = f->toPosition;
+            if (q < 1 || q > 3) return false;
+            int i = rec.hands[q].count;
+            for (int k = 1; k <= 6; ++k)
+                if (rec.hands[q].slots[k].card == f->card) i = k;
+            to = handSlot(q, rec.hands[q].count, i);
+        } else if (f->to == Spot::Table) {
+            if (p < 1 || p > 3) return false;
+            to = spot(p);
+        }
+        const Card code = f->face == Face::Down ? kBackCode : f->card;
+        sprites_->FlyCard(Snapshot(), {sprite(code, from), from, to}, std::move(done));
+        return true;
+    }
+    if (const auto* t = std::get_if<effect::FlyTrick>(&e)) {
+        const int w = t->winner;
+        if (w < 1 || w > 3) return false;
+        const PixelRect& strip = g.strips[w - 1];
+        // Beyond the window edge: above it for the opponents, below it for the local player.
+        const FlightPoint to {RoundEven(strip.left + strip.width / 2.0 - cell.width / 2.0),
+            w == 3 ? height() : -cell.height};
+        const std::array<Card, 3> cards = centre_->cards();
+        std::vector<SpriteLayer::MovingCard> moving;
+        for (int p = 1; p <= 3; ++p)
+            if (IsRealCard(cards[p - 1])) moving.push_back({sprite(cards[p - 1], spot(p)), spot(p), to});
+        if (moving.empty()) return false;
+        sprites_->MoveCards(SnapshotWithoutPlayedCards(), std::move(moving), std::move(done));
+        return true;
+    }
+    return false;
 }
 
 } // namespace corvane

@@ -9,11 +9,13 @@
 
 #include "presentation/TablePresenter.h"
 #include "presentation/TableSounds.h"
+#include "presentation/sprites/SpriteLayer.h"
 #include "presentation/table/BidBarView.h"
 #include "presentation/table/DealCounterView.h"
 #include "presentation/table/DeckView.h"
 #include "presentation/table/HandStrip.h"
 #include "presentation/table/ScoreBoardView.h"
+#include "presentation/button/CursorAnimator.h"
 #include "presentation/table/TableButton.h"
 #include "presentation/table/TableCentreView.h"
 #include "words/Words.h"
@@ -36,6 +38,11 @@ public:
     void SetName(int position, const QString& name) { names_[position - 1] = name; }
     // Re-captions the buttons in the current language.
     void Retranslate();
+    // The card flight speed of the settings, 1-6.
+    void SetSpeed(int setting) { sprites_->SetSpeed(SpeedFromSetting(setting)); }
+    SpriteLayer& sprites() { return *sprites_; }
+    // The own-cursor setting: the program's own pointers over the local hand.
+    void SetOwnCursor(bool on) { ownCursor_ = on; }
 
     HandStrip& hand(int p) { return *hands_[p - 1]; }
     BidBarView& bar(int p) { return *bars_[p - 1]; }
@@ -50,6 +57,7 @@ public:
     void Show(const Effect& e, const GameRecord& snapshot, Done done) override;
     void ButtonsChanged(const ButtonModel& main, const ButtonModel& second) override;
     void Settled(const GameRecord& rec) override;
+    void SetAnimation(bool on) override { animated_ = on; }
 
 Q_SIGNALS:
     void MainPressed();
@@ -72,6 +80,11 @@ private:
     void ShowNow(const Effect& e, const GameRecord& rec);
     void SpeakCard(Card card) { sounds_.SayCard(card); }
     QString Caption(Caption c) const;
+    // Starts the flight of a card or of the trick; false when nothing flies.
+    bool Fly(const Effect& e, const GameRecord& rec, Done& done);
+    // The table as it is on screen, and as it is without the cards of the trick.
+    QImage Snapshot() const;
+    QImage SnapshotWithoutPlayedCards();
 
     const TableLook& look_;
     const words::WordLookup& words_;
@@ -91,6 +104,10 @@ private:
     bool openHands_ = false;
     int maker_ = 0;
     bool putOut_ = false; // the dealer put a card out this deal
+    bool animated_ = true;
+    bool ownCursor_ = false;
+    CursorAnimator* handCursor_ = nullptr; // the pointer over the local hand
+    SpriteLayer* sprites_ = nullptr;
 };
 
 } // namespace corvane

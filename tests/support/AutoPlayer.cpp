@@ -35,6 +35,7 @@ LocalSeatPlayer::LocalSeatPlayer(TForm1& form, Pace pace)
         TablePresenter& presenter = session->presenter();
         presenter.SetPauseScale(pace_.pauseScale);
         presenter.SetTickInterval(pace_.tickMs);
+        if (!pace_.cardsFly) presenter.SetAnimation(false);
         // Acting inside the idle signal would start a step inside the one that just ended.
         connect(&presenter, &TablePresenter::Idle, this, [this] {
             QTimer::singleShot(0, this, [this] {

@@ -24,6 +24,7 @@ public:
         const std::optional<QString>& renameFrom) override;
     Byte Trump(Byte) override { return Suit::None; }
     void GeneralCount(const QString&, const storage::TCount&) override { }
+    int Speed(int current) override { return current; }
     void NotYet() override { }
 
 private:
@@ -39,6 +40,7 @@ public:
     struct Pace {
         double pauseScale = 0; // 0: pauses take no time
         int tickMs = 1;
+        bool cardsFly = false; // false: cards land at once, whatever the settings say
     };
 
     LocalSeatPlayer(TForm1& form, Pace pace);
