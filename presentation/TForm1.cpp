@@ -326,6 +326,7 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
     session_.reset(new GameSession(std::move(link), rng_.Next(), this));
     TablePresenter& presenter = session_->presenter();
     presenter.SetView(table_);
+    table_->SetOwnCursor(settings_.ownCursor);
     presenter.SetAnimation(settings_.flyingCards);
     table_->SetSpeed(settings_.speed);
     connect(session_.get(), &GameSession::Ended, this, &TForm1::GameLeftTable);

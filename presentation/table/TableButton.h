@@ -1,23 +1,15 @@
-// The table's action buttons (Button7, Button8): a red button with a white caption that turns
-// yellow under the pointer.
+// The table's action buttons (Button7, Button8): red card buttons in the classic style with a white
+// caption that turns yellow under the pointer.
 #pragma once
 
-#include <QAbstractButton>
+#include "presentation/button/TQelCardsButton.h"
 
 namespace corvane {
 
-class TableButton final : public QAbstractButton {
+class TableButton final : public TQelCardsButton {
     Q_OBJECT
 public:
     explicit TableButton(QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void enterEvent(QEnterEvent*) override;
-    void leaveEvent(QEvent*) override;
-
-private:
-    bool hover_ = false;
 };
 
 } // namespace corvane

@@ -52,6 +52,8 @@ int Button(const std::vector<std::string>& args)
 {
     ButtonFace face;
     face.fontColour = Qt::white;
+    // As the table's buttons: a disabled caption turns silver.
+    face.grayDis = true;
     ButtonItemState state;
     std::optional<TColorSB> scheme;
     std::optional<int> width;
