@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
 #include <random>
 
 #include "engine/Scoring.h"
+#include "presentation/sound/MusicPlayerFile.h"
+#include "resources/Music.h"
 #include "storage/Cp1251.h"
 #include "storage/GeneralCount.h"
 #include "storage/MemberCaption.h"
@@ -163,6 +166,11 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
             QDate::currentDate(), [this](int n) { return rng_.Uniform(static_cast<std::uint32_t>(n)); });
         look_.Reloaded();
     });
+    // A deal stops the menu's tune.
+    connect(table_, &TableScreen::DealStarted, this, [this] { PlayMusic(false); });
+    Timer2 = new QTimer(this);
+    Timer2->setInterval(55);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
 }
 
 TForm1::~TForm1() = default;
@@ -202,7 +210,31 @@ bool TForm1::StartUp()
     look_.SetFonts(FontStylesOf(settings_));
     ApplyWindowMode(settings_.windowSize);
     update();
+    PrepareMusic();
+    if (settings_.music) PlayMusic(true);
+    Timer2->start();
     return true;
+}
+
+void TForm1::PrepareMusic()
+{
+    const QByteArray tune = MidiSong();
+    const std::string_view bytes(tune.constData(), static_cast<std::size_t>(tune.size()));
+    if (WriteTuneOnce(bytes, files_.temporaryTune) == TuneFile::Failed) prompts_.Error(Text(W::CantCreateMusicFile));
+    Music().Open(files_.temporaryTune);
+}
+
+void TForm1::PlayMusic(bool start)
+{
+    if (start)
+        Music().Start();
+    else
+        Music().Stop();
+}
+
+void TForm1::Timer2Timer()
+{
+    if (settings_.music && screen_ != Screen::Table && !Music().Playing()) PlayMusic(true);
 }
 
 void TForm1::ApplyLanguage()
@@ -349,6 +381,7 @@ void TForm1::GameLeftTable(const GameEnd& end)
     afterGame_.Record(end, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));
     ShowWaitNotice(false);
     BuildMenuScreen();
+    if (settings_.music) PlayMusic(true);
 }
 
 void TForm1::ShowWaitNotice(bool on)

@@ -23,6 +23,7 @@
 #include "presentation/packs/ImageLoader.h"
 #include "presentation/packs/PackNotices.h"
 #include "presentation/recording/GameRecording.h"
+#include "presentation/sound/MusicPlayer.h"
 #include "presentation/table/TableLook.h"
 #include "presentation/table/TableScreen.h"
 #include "storage/ProgramFiles.h"
@@ -45,6 +46,8 @@ public:
         std::optional<std::uint64_t> seed;
         // How the table is heard; none: silent.
         TableSounds* sounds = nullptr;
+        // How the menu's tune is played; none: no music.
+        MusicPlayer* music = nullptr;
         // How often a game recording takes a frame (`TimerGIF`).
         std::chrono::milliseconds gifTick = GameRecording::kTick;
     };
@@ -69,6 +72,8 @@ public:
     const storage::Settings& settings() const { return settings_; }
     const storage::ProgramFiles& files() const { return files_; }
     void ApplyWindowMode(int mode);
+    // Starts or stops the menu's tune (also the options window's music box).
+    void PlayMusic(bool start);
 
 Q_SIGNALS:
     // A game sat down at the table; its session lives until the game has left it.
@@ -92,6 +97,11 @@ private:
     void MissingImage(const QString& name) override;
 
     void BuildMenuScreen();
+    // Writes the built-in tune to the temporary file unless it is there, and opens it.
+    void PrepareMusic();
+    // Starts the tune again when it has ended while the title or the menu is shown.
+    void Timer2Timer();
+    MusicPlayer& Music() { return options_.music ? *options_.music : silentMusic_; }
     void RefreshMembers();
     void StartGame(int slot);
     // Sits the local player down at a table joined to the others by link.
@@ -115,6 +125,8 @@ private:
     Prompts& prompts_;
     Rng rng_;
     SilentSounds silent_;
+    SilentMusic silentMusic_;
+    class QTimer* Timer2 = nullptr;
     storage::ProgramFiles files_;
     storage::Settings settings_;
     storage::StartupChecks checks_;
