@@ -146,15 +146,26 @@ void DealWith(Table& t, Effects& out, DealKind kind, const Deck* dealt)
     rec.dealPhase = 1;
 
     out.Emit(effect::DealShown {});
-    for (int p = 1; p <= 3; ++p) {
+    for (int p = 1; p <= 3; ++p)
         out.Emit(effect::BidBar {p, BarText::Name, BarColour::Yellow});
-        out.Emit(effect::RedrawHand {p});
-    }
     out.Emit(effect::RedrawDeck {});
     out.Emit(effect::ClearTable {});
+    out.Emit(effect::PlaySound {Sound::Shuffle});
+    // The cards fly from the deck to their places, face up only to the local player.
+    for (int p = 1; p <= 3; ++p) {
+        const Hand& hand = rec.hands[p];
+        for (int k = 1; k <= 6; ++k) {
+            const Card card = hand.slots[k].card;
+            if (!IsRealCard(card)) continue;
+            int from = 0;
+            for (int i = 1; i <= 15; ++i)
+                if (rec.deck[i].card == card) from = i;
+            out.Emit(effect::FlyCard {card, Spot::Deck, 0, from, Spot::Hand, p, p == 3 ? Face::Up : Face::Down});
+        }
+        out.Emit(effect::RedrawHand {p});
+    }
     out.Emit(effect::MainButton {Caption::ToBegin, BeginsHere(t)});
     out.Emit(effect::SecondButton {Caption::Pass, false});
-    out.Emit(effect::PlaySound {Sound::Shuffle});
 }
 
 } // namespace

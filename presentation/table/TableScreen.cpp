@@ -200,6 +200,9 @@ void TableScreen::ShowNow(const Effect& e, const GameRecord& rec)
         maker_ = 0;
         putOut_ = false;
         centre_->SetCards({kNoCard, kNoCard, kNoCard});
+        // The hands fill as their cards fly in from the deck.
+        for (HandStrip* strip : hands_)
+            strip->SetHand(Hand {}, false);
         counter_->SetCounter(rec.dealCounter, Suit::None);
         ShowCounters(rec);
         ShowBoards(rec, false, false);
