@@ -60,6 +60,7 @@ TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, 
 
 void TableScreen::Relayout()
 {
+    snapshot_ = QImage();
     const TableGeometry g = LayoutTable(look_.scale(), look_.tables().cell, look_.tables().deckOffset);
     const auto place
         = [](QWidget* w, const PixelRect& r) { w->setGeometry(r.left, r.top, r.width, r.height); };
@@ -185,6 +186,9 @@ void TableScreen::Show(const Effect& e, const GameRecord& rec, Done done)
         sounds_.Play(s->sound, std::move(done));
         return;
     }
+    // Consecutive flights see the same table (the card before has vanished where it landed), so they
+    // share one picture of it; anything else shown changes the table.
+    if (!std::holds_alternative<effect::FlyCard>(e)) snapshot_ = QImage();
     ShowNow(e, rec);
     ShowTurn(rec);
     // A flight holds the table until the card has landed.
@@ -285,16 +289,20 @@ void TableScreen::PointerOverHand(int index)
     handCursor_->Show(own, shape, ownCursor_);
 }
 
-QImage TableScreen::Snapshot() const
+QImage TableScreen::Snapshot()
 {
-    QWidget* w = window();
-    return w->grab(QRect(mapTo(w, QPoint(0, 0)), size())).toImage();
+    if (snapshot_.isNull() || snapshot_.size() != size()) {
+        QWidget* w = window();
+        snapshot_ = w->grab(QRect(mapTo(w, QPoint(0, 0)), size())).toImage();
+    }
+    return snapshot_;
 }
 
 QImage TableScreen::SnapshotWithoutPlayedCards()
 {
     // The trick leaves the table: its cards must not stay behind in the picture.
     centre_->SetCards({kNoCard, kNoCard, kNoCard});
+    snapshot_ = QImage();
     return Snapshot();
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 
+#include <QImage>
 #include <QWidget>
 
 #include "presentation/TablePresenter.h"
@@ -83,7 +84,7 @@ private:
     // Starts the flight of a card or of the trick; false when nothing flies.
     bool Fly(const Effect& e, const GameRecord& rec, Done& done);
     // The table as it is on screen, and as it is without the cards of the trick.
-    QImage Snapshot() const;
+    QImage Snapshot();
     QImage SnapshotWithoutPlayedCards();
 
     const TableLook& look_;
@@ -91,6 +92,7 @@ private:
     TableSounds& sounds_;
     GameRecord shown_ = EmptyRecord();
     bool showing_ = false;
+    QImage snapshot_; // the table under the flying cards, while nothing else has changed
     std::array<HandStrip*, 3> hands_ {};
     std::array<ScoreBoardView*, 3> boards_ {};
     std::array<BidBarView*, 3> bars_ {};

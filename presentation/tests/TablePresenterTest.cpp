@@ -58,8 +58,10 @@ void WaitIdle(const TablePresenter& p, int limitMs = 5000)
 {
     QElapsedTimer t;
     t.start();
+    QTimer tick; // wakes the loop so that the deadline is noticed
+    tick.start(20);
     while (p.Busy() && t.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // A deck where position 2, first to bid in game 1, passes and the local player can take trump.
@@ -233,8 +235,10 @@ TEST(TablePresenter, AWholeGameRunsOnTheTimerAlone)
     presenter.Submit([](TableFlow& f) { return Start(f, 3); });
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    tick.start(20);
     while (!ended && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ASSERT_TRUE(ended.has_value());
     EXPECT_EQ(ended->how, GameEnd::How::Completed);
 }
@@ -263,8 +267,10 @@ TEST(GameSession, TwoSessionsJoinedByTheTwinPlayAGame)
     // Each stops at the game's end; both must have played the whole game.
     QElapsedTimer t;
     t.start();
+    QTimer tick;
+    tick.start(20);
     while (!(host.table().rec.gameOver && client.table().rec.gameOver) && t.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     ASSERT_TRUE(host.table().rec.gameOver);
     ASSERT_TRUE(client.table().rec.gameOver);
     EXPECT_GT(twins.delivered(), 20);

@@ -78,8 +78,11 @@ bool WaitFor(const std::function<bool()>& condition, int limitMs)
 {
     QElapsedTimer clock;
     clock.start();
+    // Sleeps until something happens; the tick only makes sure the deadline is noticed.
+    QTimer tick;
+    tick.start(20);
     while (!condition() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return condition();
 }
 
