@@ -10,14 +10,23 @@ using words::W;
 
 namespace {
 
-const char* kMenuButtonStyle
-    = "QPushButton { background: rgba(0, 40, 90, 210); color: rgb(255, 230, 140);"
-      " border: 1px solid rgb(200, 170, 60); border-radius: 4px; }"
-      "QPushButton:hover { color: rgb(255, 255, 0); border-color: rgb(255, 255, 0); }"
-      "QPushButton:disabled { color: rgb(150, 150, 150); }";
-const char* kSlotStyle = "QPushButton { background: rgba(0, 0, 0, 120); color: rgb(255, 255, 255);"
-                         " border: 1px solid rgba(255, 255, 255, 90); text-align: left; padding-left: 4px; }"
-                         "QPushButton:hover { color: rgb(255, 255, 0); }";
+const QColor kHover(255, 255, 0);
+const QColor kItemCaption(0, 255, 255);
+const QColor kSideCaption(255, 255, 255);
+const QColor kCardsCaption(200, 175, 50);
+const QColor kHeadingCaption(200, 255, 255);
+const QColor kHeadingCaptionNew(0, 0, 255);
+constexpr int kCardsHeadingLight = 50;
+
+void Dress(TQelCardsButton& b, TColorSB scheme, QColor caption, int light = 0)
+{
+    b.SetColorSB(scheme);
+    b.SetFontColour(caption);
+    b.SetKLightSB(light);
+    b.SetLightFont(true);
+    b.SetColorMouse(kHover);
+    b.SetVela(false);
+}
 
 void Place(QWidget* w, const PixelRect& r)
 {
@@ -32,10 +41,7 @@ MenuScreen::MenuScreen(const TableLook& look, const words::WordLookup& words, QW
     , words_(words)
 {
     for (int slot = 1; slot <= 5; ++slot) {
-        players_[slot - 1] = new QPushButton(this);
-        players_[slot - 1]->setObjectName(QStringLiteral("Button%1").arg(slot));
-        players_[slot - 1]->setStyleSheet(QString::fromLatin1(kSlotStyle));
-        players_[slot - 1]->setCursor(Qt::PointingHandCursor);
+        players_[slot - 1] = MakeButton(QStringLiteral("Button%1").arg(slot).toLatin1().constData());
         connect(players_[slot - 1], &QPushButton::clicked, this, [this, slot] { Q_EMIT PlayerChosen(slot); });
     }
     newPlayer_ = MakeButton("Button6");
@@ -51,23 +57,44 @@ MenuScreen::MenuScreen(const TableLook& look, const words::WordLookup& words, QW
     connect(mode_, &QPushButton::clicked, this, &MenuScreen::ModeChosen);
     connect(exit_, &QPushButton::clicked, this, &MenuScreen::ExitChosen);
 
-    heading_ = new QLabel(this);
-    heading_->setObjectName(QStringLiteral("Panel4"));
-    heading_->setStyleSheet(
-        QStringLiteral("QLabel { background: rgba(0, 0, 60, 200); color: rgb(255, 255, 0); }"));
+    heading_ = MakeButton("Panel4");
+    // A panel: it shows the heading and takes no clicks.
+    heading_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    heading_->setCursor(Qt::ArrowCursor);
+    ApplyDesign(0, false);
     title_ = new QLabel(this);
     title_->setScaledContents(true);
     caption_ = new QLabel(this);
     caption_->setScaledContents(true);
 }
 
-QPushButton* MenuScreen::MakeButton(const char* name)
+TQelCardsButton* MenuScreen::MakeButton(const char* name)
 {
-    auto* b = new QPushButton(this);
+    auto* b = new TQelCardsButton(this);
     b->setObjectName(QString::fromLatin1(name));
-    b->setStyleSheet(QString::fromLatin1(kMenuButtonStyle));
     b->setCursor(Qt::PointingHandCursor);
+    // The menu is worked with the mouse; no button keeps a focus mark.
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+void MenuScreen::ApplyDesign(int menuDesign, bool newButtons)
+{
+    const bool cards = menuDesign == 1;
+    for (TQelCardsButton* b : players_)
+        Dress(*b, cards ? TColorSB::DCards : TColorSB::DNavy, cards ? kCardsCaption : kItemCaption);
+    for (TQelCardsButton* b : SideButtons())
+        Dress(*b, cards ? TColorSB::DCards : TColorSB::DRed, cards ? kCardsCaption : kSideCaption);
+    if (cards)
+        Dress(*heading_, TColorSB::DCards, kCardsCaption, kCardsHeadingLight);
+    else
+        Dress(*heading_, TColorSB::DBlue, newButtons ? kHeadingCaptionNew : kHeadingCaption);
+}
+
+void MenuScreen::SetTouch(std::shared_ptr<const TouchEffect> touch)
+{
+    for (TQelCardsButton* b : players_)
+        b->SetTouch(touch);
 }
 
 void MenuScreen::Relayout()
@@ -89,7 +116,7 @@ void MenuScreen::Relayout()
     const double d = look_.smallWindow() ? 1.0 : 0.9;
     const QFont decor = look_.Font(
         look_.fonts().decor, RoundEven(FontHeight(20, look_.fonts().decorPercent) * sc.s * d), true);
-    for (QPushButton* b : {newPlayer_, topTen_, options_, history_, mode_, exit_})
+    for (TQelCardsButton* b : SideButtons())
         b->setFont(decor);
     // Slots and the heading use a fixed pitch: "fixed" in the small window, "conew" in the larger ones.
     QFont slots = look_.smallWindow()
@@ -97,7 +124,7 @@ void MenuScreen::Relayout()
         : look_.Font(look_.fonts().conew, FontHeight(RoundEven(sc.s * 16), look_.fonts().conewPercent), true);
     slots.setStyleHint(QFont::TypeWriter);
     slots.setFixedPitch(true);
-    for (QPushButton* b : players_)
+    for (TQelCardsButton* b : players_)
         b->setFont(slots);
     heading_->setFont(slots);
     title_->setPixmap(QPixmap::fromImage(look_.Named(QStringLiteral("GTitle"))));

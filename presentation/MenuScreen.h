@@ -3,11 +3,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <QLabel>
-#include <QPushButton>
 #include <QWidget>
 
+#include "presentation/button/TQelCardsButton.h"
 #include "presentation/table/TableLook.h"
 #include "words/Words.h"
 
@@ -24,9 +25,17 @@ public:
     // The captions of slots 1..5 (empty for an empty slot).
     void SetMembers(const std::array<QString, 5>& captions);
 
-    QPushButton& playerButton(int slot) { return *players_[slot - 1]; }
-    QPushButton& newPlayerButton() { return *newPlayer_; }
-    QPushButton& exitButton() { return *exit_; }
+    // The buttons' schemes and captions for the menu design (0 or 1) and the new-buttons option; the
+    // menu's own buttons stay in the classic style.
+    void ApplyDesign(int menuDesign, bool newButtons);
+    // The touch effect the player buttons play before they click; none: they click at once.
+    void SetTouch(std::shared_ptr<const TouchEffect> touch);
+
+    TQelCardsButton& playerButton(int slot) { return *players_[slot - 1]; }
+    TQelCardsButton& newPlayerButton() { return *newPlayer_; }
+    TQelCardsButton& exitButton() { return *exit_; }
+    TQelCardsButton& sideButton(int k) { return *SideButtons()[k]; } // Button6, 9, 10, BHistory, BMode, 11
+    TQelCardsButton& heading() { return *heading_; }
 
 Q_SIGNALS:
     void PlayerChosen(int slot); // 1..5, or 6 for a new player
@@ -37,18 +46,22 @@ Q_SIGNALS:
     void ExitChosen();
 
 private:
-    QPushButton* MakeButton(const char* name);
+    TQelCardsButton* MakeButton(const char* name);
+    std::array<TQelCardsButton*, 6> SideButtons() const
+    {
+        return {newPlayer_, topTen_, options_, history_, mode_, exit_};
+    }
 
     const TableLook& look_;
     const words::WordLookup& words_;
-    std::array<QPushButton*, 5> players_ {};
-    QPushButton* newPlayer_ = nullptr;
-    QPushButton* topTen_ = nullptr;
-    QPushButton* options_ = nullptr;
-    QPushButton* history_ = nullptr;
-    QPushButton* mode_ = nullptr;
-    QPushButton* exit_ = nullptr;
-    QLabel* heading_ = nullptr; // Panel4
+    std::array<TQelCardsButton*, 5> players_ {};
+    TQelCardsButton* newPlayer_ = nullptr;
+    TQelCardsButton* topTen_ = nullptr;
+    TQelCardsButton* options_ = nullptr;
+    TQelCardsButton* history_ = nullptr;
+    TQelCardsButton* mode_ = nullptr;
+    TQelCardsButton* exit_ = nullptr;
+    TQelCardsButton* heading_ = nullptr; // Panel4, a button that is only shown
     QLabel* title_ = nullptr; // ImTitle
     QLabel* caption_ = nullptr; // ImCaption
 };

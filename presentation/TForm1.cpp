@@ -300,6 +300,7 @@ void TForm1::BuildMenuScreen()
         move(area.left() + RoundEven((area.width() - width()) / 2.0),
             area.top() + RoundEven((area.height() - height()) / 2.0));
     }
+    menu_->ApplyDesign(settings_.menuDesign, settings_.newButtons);
     menu_->Retranslate(settings_.clubView);
     RefreshMembers();
     menu_->show();

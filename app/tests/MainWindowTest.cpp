@@ -130,6 +130,46 @@ struct WindowFixture : ::testing::Test {
     }
 };
 
+// The menu's card buttons take their schemes and captions from the menu design and the new-buttons
+// option; the side buttons keep their look under the option, the heading panel does not.
+TEST_F(WindowFixture, MenuButtonsFollowTheMenuDesign)
+{
+    Open();
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    ASSERT_EQ(form->currentScreen(), TForm1::Screen::Menu);
+    struct Case {
+        int design;
+        bool newButtons;
+        TColorSB item, side, heading;
+        QColor itemCaption, sideCaption, headingCaption;
+        int headingLight;
+    };
+    const QColor cyan(0, 255, 255), white(255, 255, 255), gold(200, 175, 50);
+    const Case cases[] = {
+        {0, false, TColorSB::DNavy, TColorSB::DRed, TColorSB::DBlue, cyan, white, QColor(200, 255, 255), 0},
+        {0, true, TColorSB::DNavy, TColorSB::DRed, TColorSB::DBlue, cyan, white, QColor(0, 0, 255), 0},
+        {1, false, TColorSB::DCards, TColorSB::DCards, TColorSB::DCards, gold, gold, gold, 50},
+    };
+    MenuScreen& menu = form->menu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.design * 10 + c.newButtons);
+        menu.ApplyDesign(c.design, c.newButtons);
+        for (int slot = 1; slot <= 5; ++slot) {
+            EXPECT_EQ(menu.playerButton(slot).ColorSB(), c.item);
+            EXPECT_EQ(menu.playerButton(slot).FontColour(), c.itemCaption);
+        }
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(menu.sideButton(k).ColorSB(), c.side);
+            EXPECT_EQ(menu.sideButton(k).FontColour(), c.sideCaption);
+            EXPECT_FALSE(menu.sideButton(k).Vela()) << "the main window keeps the classic style";
+            EXPECT_EQ(menu.sideButton(k).ColorMouse(), QColor(255, 255, 0));
+        }
+        EXPECT_EQ(menu.heading().ColorSB(), c.heading);
+        EXPECT_EQ(menu.heading().FontColour(), c.headingCaption);
+        EXPECT_EQ(menu.heading().KLightSB(), c.headingLight);
+    }
+}
+
 TEST_F(WindowFixture, AWholeGameFromTheMenuAndBack)
 {
     Open();
