@@ -13,11 +13,12 @@
 namespace corvane {
 
 DialogPrompts::DialogPrompts(std::function<QWidget*()> parent, std::function<int()> language,
-    std::function<QFont()> serif, std::function<int()> design)
+    std::function<QFont()> serif, std::function<int()> design, std::function<windows::DialogButtons()> buttons)
     : parent_(std::move(parent))
     , language_(std::move(language))
     , serif_(std::move(serif))
     , design_(std::move(design))
+    , buttons_(std::move(buttons))
 {
 }
 
@@ -40,35 +41,35 @@ bool DialogPrompts::AskYesNo(const QString& text)
 
 void DialogPrompts::Attention(const QString& line1, const QString& line2, const QString& line3)
 {
-    ShowAttention(parent_(), line1, line2, line3, language_());
+    ShowAttention(parent_(), line1, line2, line3, language_(), buttons_());
 }
 
 PlayerEntry DialogPrompts::Welcome(int slot, const std::optional<storage::Member>& member,
     const QString& lastName, const std::optional<QString>& renameFrom)
 {
     const windows::WelcomeResult r
-        = windows::TFormPassword::Open(parent_(), slot, member, lastName, language_(), renameFrom);
+        = windows::TFormPassword::Open(parent_(), slot, member, lastName, language_(), renameFrom, buttons_());
     return PlayerEntry {r.start, r.name20, r.password5, r.storedPassword, r.games, r.total, r.lastName};
 }
 
 Byte DialogPrompts::Trump(Byte upCardSuit)
 {
-    return windows::TFormMastDeb::Ask(parent_(), upCardSuit, language_());
+    return windows::TFormMastDeb::Ask(parent_(), upCardSuit, language_(), buttons_());
 }
 
 void DialogPrompts::GeneralCount(const QString& playerName, const storage::TCount& count)
 {
-    windows::TFormCount::Show(parent_(), playerName, count, language_(), serif_());
+    windows::TFormCount::Show(parent_(), playerName, count, language_(), serif_(), buttons_());
 }
 
 int DialogPrompts::Speed(int current)
 {
-    return windows::TFormSpeed::Ask(parent_(), current, design_(), language_(), serif_());
+    return windows::TFormSpeed::Ask(parent_(), current, design_(), language_(), serif_(), buttons_());
 }
 
 void DialogPrompts::NotYet()
 {
-    windows::ShowNotYet(parent_(), language_());
+    windows::ShowNotYet(parent_(), language_(), buttons_());
 }
 
 } // namespace corvane

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "presentation/Prompts.h"
+#include "windows/DialogButtons.h"
 
 namespace corvane {
 
@@ -14,7 +15,8 @@ public:
     // language: read at every call, so a change shows at once.
     // design: the dialog design 1-4 of the settings, read at every call like the language.
     DialogPrompts(std::function<QWidget*()> parent, std::function<int()> language, std::function<QFont()> serif,
-        std::function<int()> design = [] { return 1; });
+        std::function<int()> design = [] { return 1; },
+        std::function<windows::DialogButtons()> buttons = [] { return windows::DialogButtons {}; });
 
     void Error(const QString& text) override;
     void Information(const QString& text) override;
@@ -32,6 +34,8 @@ private:
     std::function<int()> language_;
     std::function<QFont()> serif_;
     std::function<int()> design_;
+    // The new-buttons and touch options, read when a window opens.
+    std::function<windows::DialogButtons()> buttons_;
 };
 
 } // namespace corvane

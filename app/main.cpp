@@ -25,7 +25,11 @@ int main(int argc, char** argv)
                            : QStringLiteral("Comic Sans MS"));
             return f;
         },
-        [&] { return window ? corvane::storage::DialogDesign(window->settings()) : 1; });
+        [&] { return window ? corvane::storage::DialogDesign(window->settings()) : 1; },
+        [&] {
+            return window ? corvane::windows::DialogButtons {window->settings().newButtons}
+                          : corvane::windows::DialogButtons {};
+        });
     corvane::TForm1::Options options;
     options.programFolder = QCoreApplication::applicationDirPath().toStdString();
     options.temporaryFolder = QDir::tempPath().toStdString();

@@ -7,9 +7,10 @@
 
 namespace corvane::windows {
 
-void ShowNotYet(QWidget* parent, int language)
+void ShowNotYet(QWidget* parent, int language, const DialogButtons& buttons)
 {
-    ShowAttention(parent, WordText(words::W::NotYetAvailable, language), QString(), QString(), language);
+    ShowAttention(
+        parent, WordText(words::W::NotYetAvailable, language), QString(), QString(), language, buttons);
 }
 
 } // namespace corvane::windows

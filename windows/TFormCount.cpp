@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "CountRows.h"
@@ -28,7 +27,7 @@ QFont SerifAt(const QFont& serif, int pixelHeight)
 
 // Fills the caption, the heading and the seven caption/value pairs.
 TFormCount::TFormCount(const QString& playerName, const storage::TCount& count, int language,
-    const QFont& serifFont, QWidget* parent)
+    const QFont& serifFont, QWidget* parent, const DialogButtons& buttons)
     : QDialog(parent)
 {
     setWindowTitle(WordText(W::PlayerGameInfo, language) + QStringLiteral(":  ") + playerName);
@@ -52,9 +51,8 @@ TFormCount::TFormCount(const QString& playerName, const storage::TCount& count, 
         grid->addWidget(values_[i], static_cast<int>(i), 1);
     }
 
-    ok_ = new QPushButton(WordText(W::Ok, language), this);
+    ok_ = MakeDialogButton(WordText(W::Ok, language), buttons, this);
     ok_->setDefault(true);
-    ok_->setCursor(Qt::PointingHandCursor);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* column = new QVBoxLayout(this);
@@ -65,9 +63,9 @@ TFormCount::TFormCount(const QString& playerName, const storage::TCount& count, 
 }
 
 void TFormCount::Show(QWidget* parent, const QString& playerName, const storage::TCount& count, int language,
-    const QFont& serifFont)
+    const QFont& serifFont, const DialogButtons& buttons)
 {
-    TFormCount window(playerName, count, language, serifFont, parent);
+    TFormCount window(playerName, count, language, serifFont, parent, buttons);
     window.exec();
 }
 

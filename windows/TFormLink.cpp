@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 
 #include "windows/AttentionLayout.h"
 #include "windows/AttentionTarget.h"
@@ -73,7 +72,7 @@ template <typename Label> Label* TextLine(const QString& text, int top, const QF
 
 // Sizes the window by the widest line and places the picture, the three lines and "Ok".
 TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& line3, int language,
-    QWidget* parent, const TextMeasure& measure)
+    QWidget* parent, const TextMeasure& measure, const windows::DialogButtons& buttons)
     : QDialog(parent,
         Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -102,9 +101,8 @@ TFormLink::TFormLink(const QString& line1, const QString& line2, const QString& 
     connect(label3, &windows::LinkLabel::Clicked, this, [this, line3] { Q_EMIT ThirdLineClicked(line3); });
     label3_ = label3;
 
-    button1_ = new QPushButton(windows::WordText(words::W::Ok, language), this);
+    button1_ = windows::MakeDialogButton(windows::WordText(words::W::Ok, language), buttons, this);
     button1_->setFont(bold);
-    button1_->setCursor(Qt::PointingHandCursor);
     button1_->setGeometry(5, 58, windows::AttentionButtonWidth(clientWidth), 27);
     button1_->setDefault(true);
     button1_->setFocus();
@@ -117,10 +115,11 @@ int TFormLink::MeasureInAttentionFont(const QString& text)
 }
 
 void ShowAttention(
-    QWidget* parent, const QString& line1, const QString& line2, const QString& line3, int language)
+    QWidget* parent, const QString& line1, const QString& line2, const QString& line3, int language,
+    const windows::DialogButtons& buttons)
 {
     // A parented dialog centres itself on the parent's window when it is first shown.
-    TFormLink window(line1, line2, line3, language, parent);
+    TFormLink window(line1, line2, line3, language, parent, {}, buttons);
     QObject::connect(&window, &TFormLink::ThirdLineClicked, &window,
         [](const QString& text) { QDesktopServices::openUrl(windows::AttentionTarget(text)); });
     window.exec();

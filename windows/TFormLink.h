@@ -5,10 +5,10 @@
 
 #include <QDialog>
 
+#include "windows/DialogButtons.h"
 #include "words/Words.h"
 
 class QLabel;
-class QPushButton;
 
 namespace corvane {
 
@@ -20,7 +20,7 @@ class TFormLink final : public QDialog {
 public:
     // Without `measure` the texts are measured in "Comic Sans MS" at height 20, regular.
     TFormLink(const QString& line1, const QString& line2, const QString& line3, int language,
-        QWidget* parent = nullptr, const TextMeasure& measure = {});
+        QWidget* parent = nullptr, const TextMeasure& measure = {}, const windows::DialogButtons& buttons = {});
 
     static int MeasureInAttentionFont(const QString& text);
 
@@ -28,7 +28,7 @@ public:
     QLabel* Label1() const { return label1_; }
     QLabel* Label2() const { return label2_; }
     QLabel* Label3() const { return label3_; }
-    QPushButton* Button1() const { return button1_; }
+    TQelCardsButton* Button1() const { return button1_; }
 
 Q_SIGNALS:
     // The third line was clicked; `text` is that line.
@@ -39,11 +39,11 @@ private:
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QLabel* label3_ = nullptr;
-    QPushButton* button1_ = nullptr;
+    TQelCardsButton* button1_ = nullptr;
 };
 
 // Shows the attention window modally over `parent`; a click on the third line opens it in the shell.
 void ShowAttention(QWidget* parent, const QString& line1, const QString& line2, const QString& line3,
-    int language = words::Language::English);
+    int language = words::Language::English, const windows::DialogButtons& buttons = {});
 
 } // namespace corvane

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "SuitButton.h"
@@ -15,7 +14,7 @@ namespace corvane::windows {
 using words::W;
 
 // Builds the prompt, the four suit buttons (the up-card's suit disabled) and "Pass".
-TFormMastDeb::TFormMastDeb(Byte upCardSuit, int language, QWidget* parent)
+TFormMastDeb::TFormMastDeb(Byte upCardSuit, int language, QWidget* parent, const DialogButtons& buttons)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(WordText(W::ChoiceTrump, language));
@@ -33,9 +32,8 @@ TFormMastDeb::TFormMastDeb(Byte upCardSuit, int language, QWidget* parent)
         suitButtons_[i] = button;
     }
 
-    pass_ = new QPushButton(WordText(W::Pass, language), this);
+    pass_ = MakeDialogButton(WordText(W::Pass, language), buttons, this);
     pass_->setAutoDefault(false);
-    pass_->setCursor(Qt::PointingHandCursor);
     connect(pass_, &QPushButton::clicked, this, [this] { Choose(Suit::None); });
 
     auto* column = new QVBoxLayout(this);
@@ -45,9 +43,9 @@ TFormMastDeb::TFormMastDeb(Byte upCardSuit, int language, QWidget* parent)
     column->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-Byte TFormMastDeb::Ask(QWidget* parent, Byte upCardSuit, int language)
+Byte TFormMastDeb::Ask(QWidget* parent, Byte upCardSuit, int language, const DialogButtons& buttons)
 {
-    TFormMastDeb window(upCardSuit, language, parent);
+    TFormMastDeb window(upCardSuit, language, parent, buttons);
     window.exec();
     return window.Chosen();
 }

@@ -6,9 +6,9 @@
 #include <QDialog>
 
 #include "engine/Card.h"
+#include "windows/DialogButtons.h"
 
 class QLabel;
-class QPushButton;
 
 namespace corvane::windows {
 
@@ -17,17 +17,17 @@ class SuitButton;
 class TFormMastDeb final : public QDialog {
     Q_OBJECT
 public:
-    TFormMastDeb(Byte upCardSuit, int language, QWidget* parent = nullptr);
+    TFormMastDeb(Byte upCardSuit, int language, QWidget* parent = nullptr, const DialogButtons& buttons = {});
 
     // Opens the window modally; the chosen suit, or Suit::None for a pass.
-    static Byte Ask(QWidget* parent, Byte upCardSuit, int language);
+    static Byte Ask(QWidget* parent, Byte upCardSuit, int language, const DialogButtons& buttons = {});
 
     // The chosen suit once a button closed the window; Suit::None before that and for a pass.
     Byte Chosen() const { return chosen_; }
 
     // Suit buttons in the order hearts, diamonds, clubs, spades.
     SuitButton* SuitButtonAt(int index) const { return suitButtons_.at(static_cast<std::size_t>(index)); }
-    QPushButton* PassButton() const { return pass_; }
+    TQelCardsButton* PassButton() const { return pass_; }
     QLabel* PromptLabel() const { return prompt_; }
 
 public Q_SLOTS:
@@ -41,7 +41,7 @@ private:
     void Choose(Byte suit);
 
     std::array<SuitButton*, 4> suitButtons_ {};
-    QPushButton* pass_ = nullptr;
+    TQelCardsButton* pass_ = nullptr;
     QLabel* prompt_ = nullptr;
     Byte chosen_ = Suit::None;
     bool decided_ = false;

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "HashEdit.h"
 #include "WordText.h"
@@ -15,12 +14,11 @@ using words::W;
 
 namespace {
 
-QPushButton* DialogButton(const QString& text, QWidget* parent)
+TQelCardsButton* DialogButton(const QString& text, const DialogButtons& look, QWidget* parent)
 {
-    auto* button = new QPushButton(text, parent);
+    auto* button = MakeDialogButton(text, look, parent);
     // Enter belongs to the edits; a default button would run OK a second time.
     button->setAutoDefault(false);
-    button->setCursor(Qt::PointingHandCursor);
     return button;
 }
 
@@ -28,7 +26,7 @@ QPushButton* DialogButton(const QString& text, QWidget* parent)
 
 // Lays out the picture, the three edits with their labels, the message label and the two buttons.
 TFormPassword::TFormPassword(int slot, const std::optional<storage::Member>& member, const QString& lastName,
-    int language, const std::optional<QString>& renameCurrentName, QWidget* parent)
+    int language, const std::optional<QString>& renameCurrentName, QWidget* parent, const DialogButtons& look)
     : QDialog(parent)
     , check_(slot, member, language)
     , language_(language)
@@ -64,9 +62,9 @@ TFormPassword::TFormPassword(int slot, const std::optional<storage::Member>& mem
     keepRoom.setRetainSizeWhenHidden(true);
     label4_->setSizePolicy(keepRoom);
 
-    button1_ = DialogButton(WordText(W::Ok, language), this);
+    button1_ = DialogButton(WordText(W::Ok, language), look, this);
     button1_->setObjectName(QStringLiteral("Button1"));
-    button2_ = DialogButton(WordText(W::Cancel, language), this);
+    button2_ = DialogButton(WordText(W::Cancel, language), look, this);
     button2_->setObjectName(QStringLiteral("Button2"));
 
     auto* grid = new QGridLayout;
@@ -102,14 +100,14 @@ TFormPassword::TFormPassword(int slot, const std::optional<storage::Member>& mem
 }
 
 WelcomeResult TFormPassword::Open(QWidget* parent, int slot, const std::optional<storage::Member>& member,
-    const QString& lastName, int language, std::optional<QString> renameCurrentName)
+    const QString& lastName, int language, std::optional<QString> renameCurrentName, const DialogButtons& buttons)
 {
     if (slot >= 1 && slot <= 5 && !member) {
         WelcomeResult nothing;
         nothing.lastName = lastName;
         return nothing;
     }
-    TFormPassword window(slot, member, lastName, language, renameCurrentName, parent);
+    TFormPassword window(slot, member, lastName, language, renameCurrentName, parent, buttons);
     window.exec();
     return window.Result();
 }

@@ -5,13 +5,13 @@
 
 #include <QDialog>
 
+#include "DialogButtons.h"
 #include "WelcomeCheck.h"
 #include "WelcomeResult.h"
 #include "storage/MemberLine.h"
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace corvane::windows {
 
@@ -19,12 +19,14 @@ class TFormPassword final : public QDialog {
     Q_OBJECT
 public:
     TFormPassword(int slot, const std::optional<storage::Member>& member, const QString& lastName,
-        int language, const std::optional<QString>& renameCurrentName = {}, QWidget* parent = nullptr);
+        int language, const std::optional<QString>& renameCurrentName = {}, QWidget* parent = nullptr,
+        const DialogButtons& buttons = {});
 
     // Shows the window modally. Slots 1-5 need a member; without one nothing is shown and the start stays
     // clear.
     static WelcomeResult Open(QWidget* parent, int slot, const std::optional<storage::Member>& member,
-        const QString& lastName, int language, std::optional<QString> renameCurrentName = {});
+        const QString& lastName, int language, std::optional<QString> renameCurrentName = {},
+        const DialogButtons& buttons = {});
 
     // The start flag is set only after a successful OK; the last name entered is kept either way.
     WelcomeResult Result() const;
@@ -33,8 +35,8 @@ public:
     QLineEdit* Edit2() const { return edit2_; }
     QLineEdit* Edit3() const { return edit3_; }
     QLabel* Label4() const { return label4_; }
-    QPushButton* Button1() const { return button1_; }
-    QPushButton* Button2() const { return button2_; }
+    TQelCardsButton* Button1() const { return button1_; }
+    TQelCardsButton* Button2() const { return button2_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -53,8 +55,8 @@ private:
     QLineEdit* edit2_ = nullptr;
     QLineEdit* edit3_ = nullptr;
     QLabel* label4_ = nullptr;
-    QPushButton* button1_ = nullptr;
-    QPushButton* button2_ = nullptr;
+    TQelCardsButton* button1_ = nullptr;
+    TQelCardsButton* button2_ = nullptr;
 };
 
 } // namespace corvane::windows

@@ -2,7 +2,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPushButton>
 #include <QSlider>
 
 #include "WordText.h"
@@ -17,7 +16,8 @@ constexpr int kIconFrames = 10;
 
 } // namespace
 
-TFormSpeed::TFormSpeed(int speed, int design, int language, const QFont& serifFont, QWidget* parent)
+TFormSpeed::TFormSpeed(
+    int speed, int design, int language, const QFont& serifFont, QWidget* parent, const DialogButtons& buttons)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , placement_(SpeedPlacementFor(design, false))
     , speed_(UsableSpeed(speed))
@@ -66,12 +66,11 @@ TFormSpeed::TFormSpeed(int speed, int design, int language, const QFont& serifFo
         digit->setGeometry(145 + 25 * i, at.digitsTop, 20, 20);
     }
 
-    ok_ = new QPushButton(WordText(W::Ok, language), this);
+    // Design 4 draws on the graphics pack's black: its button takes the card style.
+    ok_ = MakeDialogButton(
+        WordText(W::Ok, language), buttons, this, design == 4 ? TColorSB::DCards : TColorSB::DRed);
     ok_->setObjectName(QStringLiteral("Button1"));
     ok_->setFont(bold);
-    ok_->setStyleSheet(QStringLiteral("QPushButton { background: rgb(255, 0, 0); color: white; }"
-                                      "QPushButton:hover { color: yellow; }"));
-    ok_->setCursor(Qt::PointingHandCursor);
     ok_->setGeometry(5, at.buttonTop, 300, std::max(30, at.clientHeight - at.buttonTop - 10));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -79,9 +78,10 @@ TFormSpeed::TFormSpeed(int speed, int design, int language, const QFont& serifFo
     timer48_.start(IconIntervalMs(speed_));
 }
 
-int TFormSpeed::Ask(QWidget* parent, int speed, int design, int language, const QFont& serifFont)
+int TFormSpeed::Ask(
+    QWidget* parent, int speed, int design, int language, const QFont& serifFont, const DialogButtons& buttons)
 {
-    TFormSpeed window(speed, design, language, serifFont, parent);
+    TFormSpeed window(speed, design, language, serifFont, parent, buttons);
     window.exec();
     return window.Speed();
 }
