@@ -22,6 +22,9 @@ void addIcons(ImageSet& set);
 void addButtonEdges(ImageSet& set);
 void addCursors(ImageSet& set);
 
+// The graphics pack's pictures, drawn on their own for "QelCGraph1.dll".
+void addGraphicsPack(ImageSet& set);
+
 // A sheet of every face and back, for people to look at; not a resource.
 QImage contactSheet(const ImageSet& set);
 

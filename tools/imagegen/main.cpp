@@ -15,6 +15,9 @@ int main(int argc, char** argv)
     parser.addPositionalArgument("folder", "Where the pictures and images.qrc go.");
     QCommandLineOption sheetOption("contact-sheet", "Also write a sheet of all faces and backs here.", "png");
     parser.addOption(sheetOption);
+    QCommandLineOption packOption(
+        "graphics-pack", "Draw the pictures of the graphics pack instead of the built-in ones.");
+    parser.addOption(packOption);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) parser.showHelp(2);
     const QString folder = parser.positionalArguments().front();
@@ -22,19 +25,24 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     imagegen::ImageSet set;
-    for (auto family : {imagegen::addCardFaces, imagegen::addCardBacks, imagegen::addSuitSymbols,
-             imagegen::addBoards, imagegen::addBidBars, imagegen::addStars, imagegen::addHands,
-             imagegen::addFrames, imagegen::addDeckPile, imagegen::addTimers, imagegen::addFelt,
-             imagegen::addTitles, imagegen::addMenuPictures, imagegen::addIcons,
-             imagegen::addButtonEdges, imagegen::addCursors}) {
-        family(set);
+    if (parser.isSet(packOption)) {
+        imagegen::addGraphicsPack(set);
+    } else {
+        for (auto family : {imagegen::addCardFaces, imagegen::addCardBacks, imagegen::addSuitSymbols,
+                 imagegen::addBoards, imagegen::addBidBars, imagegen::addStars, imagegen::addHands,
+                 imagegen::addFrames, imagegen::addDeckPile, imagegen::addTimers, imagegen::addFelt,
+                 imagegen::addTitles, imagegen::addMenuPictures, imagegen::addIcons,
+                 imagegen::addButtonEdges, imagegen::addCursors}) {
+            family(set);
+        }
     }
     QString error;
     if (!set.write(folder, error)) {
         std::fprintf(stderr, "corvane-imagegen: %s\n", qPrintable(error));
         return 1;
     }
-    if (parser.isSet(sheetOption) && !imagegen::contactSheet(set).save(parser.value(sheetOption), "PNG")) {
+    if (parser.isSet(sheetOption) && !parser.isSet(packOption)
+        && !imagegen::contactSheet(set).save(parser.value(sheetOption), "PNG")) {
         std::fprintf(stderr, "corvane-imagegen: cannot write the contact sheet\n");
         return 1;
     }
