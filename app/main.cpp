@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         },
         [&] { return window ? corvane::storage::DialogDesign(window->settings()) : 1; },
         [&] {
-            return window ? corvane::windows::DialogButtons {window->settings().newButtons}
+            return window ? corvane::windows::DialogButtons {window->settings().newButtons, window->ButtonTouch()}
                           : corvane::windows::DialogButtons {};
         });
     corvane::TForm1::Options options;

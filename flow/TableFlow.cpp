@@ -192,6 +192,14 @@ Outcome TableFlow::ClickCard(int index)
     return Outcome::Done();
 }
 
+bool TableFlow::ClickTakesCard(int index) const
+{
+    const GameRecord& rec = table_.rec;
+    if (!running_ || (rec.state != State::HumanPutOut && rec.state != State::Play3)) return false;
+    if (index < 1 || index > 6 || !IsRealCard(rec.hands[3].slots[index].card)) return false;
+    return rec.state == State::HumanPutOut || IsLegalPlay(rec, 3, index);
+}
+
 Outcome TableFlow::RightClickCard(int index)
 {
     if (!running_) return Outcome::Refused("no game is running");

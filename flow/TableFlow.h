@@ -36,6 +36,8 @@ public:
     Outcome PressMain(); // Button7
     Outcome PressSecond(); // Button8
     Outcome ClickCard(int index); // left click on the local hand
+    // Whether that click would put the card out or play it, without making it.
+    bool ClickTakesCard(int index) const;
     Outcome RightClickCard(int index); // speaks the card
     Outcome ChooseTrump(Byte suit); // the trump-choice window's answer; Suit::None passes
     Outcome OnTimerTick();

@@ -1,12 +1,14 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -15,6 +17,8 @@
 #include <random>
 
 #include "engine/Scoring.h"
+#include "presentation/packs/PackFile.h"
+#include "presentation/packs/PackFiles.h"
 #include "presentation/sound/MusicPlayerFile.h"
 #include "resources/Music.h"
 #include "storage/Cp1251.h"
@@ -102,6 +106,10 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     PackNotices& notices = *this;
     loader_ = std::make_unique<ImageLoader>(
         tables_, imageSettings_, notices, LocatorFor(options.packFolders), builtIn_);
+    touch_ = std::make_shared<const TouchEffect>([packs = LocatorFor(options.packFolders)] {
+        const PackFile pack(packs.Find(packs::kGraphics));
+        return pack.Read(ImageKind::Png, QStringLiteral("GTouch"));
+    });
     title_ = new TitleScreen(look_, words_, this);
     menu_ = new MenuScreen(look_, words_, this);
     table_ = new TableScreen(look_, words_, options.sounds ? *options.sounds : silent_, this);
@@ -148,9 +156,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     connect(table_, &TableScreen::SecondPressed, this, [this] {
         if (session_) session_->PressSecond();
     });
-    connect(table_, &TableScreen::CardClicked, this, [this](int index) {
-        if (session_) session_->ClickCard(index);
-    });
+    connect(table_, &TableScreen::CardClicked, this, &TForm1::ClickCard);
     connect(table_, &TableScreen::CardRightClicked, this, [this](int index) {
         if (session_) session_->RightClickCard(index);
     });
@@ -301,10 +307,47 @@ void TForm1::BuildMenuScreen()
             area.top() + RoundEven((area.height() - height()) / 2.0));
     }
     menu_->ApplyDesign(settings_.menuDesign, settings_.newButtons);
+    ApplyTouch();
     menu_->Retranslate(settings_.clubView);
     RefreshMembers();
     menu_->show();
     update();
+}
+
+std::shared_ptr<const TouchEffect> TForm1::ButtonTouch() const
+{
+    return settings_.touchButtons ? touch_ : nullptr;
+}
+
+std::shared_ptr<const TouchEffect> TForm1::CardTouch() const
+{
+    return settings_.touchCards ? touch_ : nullptr;
+}
+
+void TForm1::ApplyTouch()
+{
+    menu_->SetTouch(ButtonTouch());
+    table_->mainButton().SetTouch(ButtonTouch());
+    table_->secondButton().SetTouch(ButtonTouch());
+}
+
+void TForm1::ClickCard(int index)
+{
+    if (!session_) return;
+    const std::shared_ptr<const TouchEffect> touch = CardTouch();
+    // A click that waits for earlier steps is judged when it runs, so only an idle table plays the touch.
+    TablePresenter& presenter = session_->presenter();
+    if (!touch || presenter.Busy() || presenter.held() || !presenter.flow().ClickTakesCard(index)) {
+        session_->ClickCard(index);
+        return;
+    }
+    // The table stands still under the effect; the card goes once it has ended.
+    auto hold = std::make_shared<TableHold>(&presenter);
+    touch->Play(table_, QCursor::pos(),
+        [this, index, hold, session = QPointer<GameSession>(session_.get())]() mutable {
+            if (session && session == session_.get()) session->ClickCard(index);
+            hold.reset();
+        });
 }
 
 void TForm1::RefreshMembers()
@@ -360,6 +403,7 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
     TablePresenter& presenter = session_->presenter();
     presenter.SetView(table_);
     table_->SetOwnCursor(settings_.ownCursor);
+    ApplyTouch();
     presenter.SetAnimation(settings_.flyingCards);
     table_->SetSpeed(settings_.speed);
     connect(session_.get(), &GameSession::Ended, this, &TForm1::GameLeftTable);

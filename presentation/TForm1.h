@@ -19,6 +19,7 @@
 #include "presentation/Prompts.h"
 #include "presentation/TableSounds.h"
 #include "presentation/TitleScreen.h"
+#include "presentation/button/TouchEffect.h"
 #include "presentation/packs/BuiltInImages.h"
 #include "presentation/packs/ImageLoader.h"
 #include "presentation/packs/PackNotices.h"
@@ -74,6 +75,9 @@ public:
     void ApplyWindowMode(int mode);
     // Starts or stops the menu's tune (also the options window's music box).
     void PlayMusic(bool start);
+    // The touch effect of button clicks and of cards taken from the hand; none while its option is off.
+    std::shared_ptr<const TouchEffect> ButtonTouch() const;
+    std::shared_ptr<const TouchEffect> CardTouch() const;
 
 Q_SIGNALS:
     // A game sat down at the table; its session lives until the game has left it.
@@ -103,6 +107,10 @@ private:
     void Timer2Timer();
     MusicPlayer& Music() { return options_.music ? *options_.music : silentMusic_; }
     void RefreshMembers();
+    // Gives the menu's player buttons and the table's two buttons the touch effect of the settings.
+    void ApplyTouch();
+    // A card click on the local hand: one that takes the card plays the touch effect first.
+    void ClickCard(int index);
     void StartGame(int slot);
     // Sits the local player down at a table joined to the others by link.
     void SitDown(const TableSetup& setup, const std::array<QString, 3>& names, std::unique_ptr<TableLink> link);
@@ -135,6 +143,8 @@ private:
     ImageSettings imageSettings_;
     BuiltInImages builtIn_;
     std::unique_ptr<ImageLoader> loader_;
+    // Reads the "GTouch" strip from the graphics pack each time it plays: the pack may come and go.
+    std::shared_ptr<const TouchEffect> touch_;
     TableLook look_;
     TitleScreen* title_ = nullptr;
     MenuScreen* menu_ = nullptr;

@@ -12,9 +12,11 @@
 
 #include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
+#include "presentation/button/TouchOverlay.h"
 #include "resources/Images.h"
 #include "storage/HistoryFile.h"
 #include "storage/PlayerListFile.h"
+#include "storage/SettingsFile.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/ScratchProgram.h"
 #include "windows/TFormPassword.h"
@@ -369,6 +371,53 @@ TEST_F(WindowFixture, AMissingListEndsTheProgramWithAMessage)
     EXPECT_FALSE(window.StartUp());
     ASSERT_EQ(prompts.errors.size(), 1);
     EXPECT_TRUE(prompts.errors[0].contains(QStringLiteral("Corvix.net")));
+}
+
+// With the touch options on, a click on a table button or on a card the hand gives up waits for the
+// graphics pack's touch effect; without the pack the effect is simply not there.
+TEST_F(WindowFixture, TouchOptionsPlayTheEffectBeforeTheClickWhenThePackIsThere)
+{
+    for (const bool pack : {true, false}) {
+        SCOPED_TRACE(pack ? "with the pack" : "without the pack");
+        form.reset();
+        storage::Settings settings;
+        settings.touchButtons = settings.touchCards = true;
+        { std::ofstream(folder.path() / "Corvix.ini", std::ios::binary) << storage::SettingsText(settings); }
+        fs::remove(folder.path() / "QelCGraph1.dll");
+        if (pack) fs::copy_file(CORVANE_GRAPHICS_PACK, folder.path() / "QelCGraph1.dll");
+        Open();
+        ASSERT_TRUE(form->settings().touchButtons && form->settings().touchCards);
+        form->EndTitleScreen();
+        QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
+        ASSERT_EQ(form->currentScreen(), TForm1::Screen::Table);
+        const auto touching = [this] { return form->findChild<TouchOverlay*>() != nullptr; };
+
+        // The first press of the main button begins the bidding.
+        form->session()->presenter().SetTickInterval(60000);
+        ASSERT_TRUE(WaitFor([this] { return !form->session()->presenter().Busy(); }));
+        const Byte dealt = rec().state;
+        QTest::mouseClick(&form->table().mainButton(), Qt::LeftButton);
+        EXPECT_EQ(touching(), pack);
+        EXPECT_EQ(rec().state != dealt, !pack) << "the button clicks once the effect has ended";
+        ASSERT_TRUE(WaitFor([&] { return rec().state != dealt && !touching(); }));
+        form->session()->presenter().SetTickInterval(1);
+
+        PlayUntil([](const GameRecord& r) { return r.dealPhase == 2 && r.state == State::Play3; });
+        const TablePresenter& presenter = form->session()->presenter();
+        int index = 1;
+        while (index <= 6 && !presenter.flow().ClickTakesCard(index))
+            ++index;
+        ASSERT_LE(index, 6);
+        HandStrip& hand = form->table().hand(3);
+        int x = 0;
+        while (x < hand.width() && hand.CardAt(x) != index)
+            ++x;
+        QTest::mouseClick(&hand, Qt::LeftButton, {}, QPoint(x, 10));
+        EXPECT_EQ(touching(), pack);
+        EXPECT_EQ(rec().state != State::Play3, !pack) << "the card goes once the effect has ended";
+        ASSERT_TRUE(WaitFor([&] { return rec().state != State::Play3 && !touching(); }));
+        player->SetActive(false);
+    }
 }
 
 TEST_F(WindowFixture, ACardClickRepaintsOnlyTheHandAndTheTable)

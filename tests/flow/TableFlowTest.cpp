@@ -218,6 +218,35 @@ TEST(TableFlowCommands, IllegalCardAndDisabledCommandsChangeNothing)
     EXPECT_GT(illegalTried, 0);
 }
 
+// The touch effect asks before a click whether it will take the card; the answer must be the click's.
+TEST(TableFlowCommands, ClickTakesCardForetellsTheClick)
+{
+    int taken = 0;
+    for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+        RecordingHost host;
+        TableFlow flow(host, seed);
+        flow.StartGame(TableSetup {}, 1, 0);
+        for (int steps = 0; steps < 5000 && flow.gameRunning(); ++steps) {
+            int takes = 0;
+            for (int i = 0; i <= 7; ++i) {
+                if (flow.ClickTakesCard(i)) {
+                    if (!takes) takes = i;
+                    continue;
+                }
+                const Table before = flow.table();
+                EXPECT_FALSE(flow.ClickCard(i).ok()) << "state " << int(before.rec.state) << " card " << i;
+                EXPECT_EQ(flow.table(), before);
+            }
+            if (takes) {
+                ASSERT_TRUE(flow.ClickCard(takes).ok());
+                ++taken;
+            } else
+                ASSERT_TRUE(StepLocal(flow).ok());
+        }
+    }
+    EXPECT_GT(taken, 0);
+}
+
 TEST_F(FlowFixture, LeavingEarlyReportsAnUnfinishedGame)
 {
     flow.StartGame(TableSetup {}, 4, 300);
