@@ -502,12 +502,3 @@ TEST_F(WindowFixture, TheSpeedItemSetsTheSpeedOfTheTable)
 } // namespace
 } // namespace corvane
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    corvane::InitImages();
-    corvane::InstallFontSubstitutes();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

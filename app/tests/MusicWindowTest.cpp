@@ -16,6 +16,7 @@
 #include "resources/Music.h"
 #include "storage/SettingsFile.h"
 #include "tests/support/AutoPlayer.h"
+#include "tests/support/CountingPrompts.h"
 #include "tests/support/ScratchProgram.h"
 
 namespace corvane {
@@ -45,25 +46,6 @@ public:
     int starts = 0;
     int stops = 0;
     bool playing = false;
-};
-
-class CountingPrompts final : public Prompts {
-public:
-    void Error(const QString& text) override { errors << text; }
-    void Information(const QString&) override { }
-    bool AskYesNo(const QString&) override { return true; }
-    void Attention(const QString&, const QString&, const QString&) override { }
-    PlayerEntry Welcome(int slot, const std::optional<storage::Member>& member, const QString& lastName,
-        const std::optional<QString>& renameFrom) override
-    {
-        return player.Welcome(slot, member, lastName, renameFrom);
-    }
-    Byte Trump(Byte) override { return Suit::None; }
-    void GeneralCount(const QString&, const storage::TCount&) override { }
-    void NotYet() override { }
-
-    AutoPrompts player {QStringLiteral("Tester")};
-    QStringList errors;
 };
 
 struct MusicWindow : ::testing::Test {
@@ -177,12 +159,3 @@ TEST_F(MusicWindow, ATuneFileFromAnEarlierStartIsKept)
 } // namespace
 } // namespace corvane
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    corvane::InitImages();
-    corvane::InstallFontSubstitutes();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

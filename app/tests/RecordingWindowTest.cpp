@@ -15,6 +15,7 @@
 #include "storage/HistoryFile.h"
 #include "storage/SettingsFile.h"
 #include "tests/support/AutoPlayer.h"
+#include "tests/support/CountingPrompts.h"
 #include "tests/support/ScratchProgram.h"
 
 namespace corvane {
@@ -22,29 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Says yes to every question and keeps the errors it was shown.
-class CountingPrompts final : public Prompts {
-public:
-    void Error(const QString& text) override { errors << text; }
-    void Information(const QString&) override { }
-    bool AskYesNo(const QString&) override { return true; }
-    void Attention(const QString&, const QString&, const QString&) override { }
-    PlayerEntry Welcome(int slot, const std::optional<storage::Member>& member, const QString& lastName,
-        const std::optional<QString>& renameFrom) override
-    {
-        return player.Welcome(slot, member, lastName, renameFrom);
-    }
-    Byte Trump(Byte) override { return Suit::None; }
-    void GeneralCount(const QString&, const storage::TCount&) override { }
-    void NotYet() override { }
-
-    AutoPrompts player {QStringLiteral("Recorder")};
-    QStringList errors;
-};
-
 struct RecordingWindow : ::testing::Test {
     ScratchProgram folder {"recording-window"};
-    CountingPrompts prompts;
+    CountingPrompts prompts {QStringLiteral("Recorder")};
     std::unique_ptr<TForm1> form;
     std::unique_ptr<LocalSeatPlayer> player;
     static constexpr int kDelayMs = 300;
@@ -149,12 +130,3 @@ TEST_F(RecordingWindow, NothingIsRecordedWithTheSettingOff)
 } // namespace
 } // namespace corvane
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    corvane::InitImages();
-    corvane::InstallFontSubstitutes();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

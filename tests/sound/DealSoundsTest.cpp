@@ -95,12 +95,3 @@ TEST(DealSounds, ShuffleBidsCardsAndTheEndOfTheDealInOrder)
 } // namespace
 } // namespace corvane
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    corvane::InitImages();
-    corvane::InstallFontSubstitutes();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
