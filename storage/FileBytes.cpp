@@ -50,6 +50,23 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Opens a plain file for reading; -1 with the status set when it is missing or not a readable file.
+int OpenRegularFile(const fs::path& path, ReadStatus& status)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return -1;
+    }
+    struct stat info { };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        status = ReadStatus::Unreadable;
+        return -1;
+    }
+    return fd;
+}
+
 // A name for the new copy beside the target that no other writer is using.
 fs::path TemporaryBeside(const fs::path& target, std::mt19937_64& random)
 {
@@ -63,16 +80,8 @@ fs::path TemporaryBeside(const fs::path& target, std::mt19937_64& random)
 FileRead ReadFileBytes(const fs::path& path, std::size_t limit)
 {
     FileRead result;
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        result.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
-        return result;
-    }
-    struct stat info { };
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.status = ReadStatus::Unreadable;
-        return result;
-    }
+    const Descriptor file(OpenRegularFile(path, result.status));
+    if (file.Get() < 0) return result;
     char buffer[8192];
     for (;;) {
         const ssize_t n = ::read(file.Get(), buffer, sizeof buffer);
@@ -97,16 +106,8 @@ FileRead ReadFileBytes(const fs::path& path, std::size_t limit)
 FileRead ReadFirstLines(const fs::path& path, std::size_t count, std::size_t longestLine)
 {
     FileRead result;
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        result.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
-        return result;
-    }
-    struct stat info { };
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.status = ReadStatus::Unreadable;
-        return result;
-    }
+    const Descriptor file(OpenRegularFile(path, result.status));
+    if (file.Get() < 0) return result;
     result.status = ReadStatus::Read;
     std::size_t lines = 0;
     std::size_t lineLength = 0;
