@@ -119,6 +119,17 @@ struct WindowFixture : ::testing::Test {
         player->SetActive(false);
     }
 
+    // A new player's game, played until the local player must put a card on the table.
+    void SitUntilTheLocalPlayerPlays()
+    {
+        Open();
+        form->EndTitleScreen();
+        QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
+        PlayUntil(LocalPlays);
+    }
+
+    static bool LocalPlays(const GameRecord& r) { return r.dealPhase == 2 && r.state == State::Play3; }
+
     // Clicks the cards of the local hand from the left until one is taken.
     void ClickFirstAcceptedCard()
     {
@@ -402,7 +413,7 @@ TEST_F(WindowFixture, TouchOptionsPlayTheEffectBeforeTheClickWhenThePackIsThere)
         ASSERT_TRUE(WaitFor([&] { return rec().state != dealt && !touching(); }));
         form->session()->presenter().SetTickInterval(1);
 
-        PlayUntil([](const GameRecord& r) { return r.dealPhase == 2 && r.state == State::Play3; });
+        PlayUntil(LocalPlays);
         const TablePresenter& presenter = form->session()->presenter();
         int index = 1;
         while (index <= 6 && !presenter.flow().ClickTakesCard(index))
@@ -422,11 +433,8 @@ TEST_F(WindowFixture, TouchOptionsPlayTheEffectBeforeTheClickWhenThePackIsThere)
 
 TEST_F(WindowFixture, ACardClickRepaintsOnlyTheHandAndTheTable)
 {
-    Open();
-    form->EndTitleScreen();
-    QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
+    SitUntilTheLocalPlayerPlays();
     TableScreen& t = form->table();
-    PlayUntil([](const GameRecord& r) { return r.dealPhase == 2 && r.state == State::Play3; });
     ASSERT_EQ(rec().state, State::Play3);
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
@@ -458,11 +466,8 @@ TEST_F(WindowFixture, ACardClickRepaintsOnlyTheHandAndTheTable)
 // A played card flies to the table over a picture of it; the table waits until the card has landed.
 TEST_F(WindowFixture, APlayedCardHoldsTheTableUntilItHasLanded)
 {
-    Open();
-    form->EndTitleScreen();
-    QTest::mouseClick(&form->menu().newPlayerButton(), Qt::LeftButton);
+    SitUntilTheLocalPlayerPlays();
     TableScreen& t = form->table();
-    PlayUntil([](const GameRecord& r) { return r.dealPhase == 2 && r.state == State::Play3; });
     ASSERT_EQ(rec().state, State::Play3);
     form->session()->presenter().SetAnimation(true);
     int started = 0, ended = 0;
