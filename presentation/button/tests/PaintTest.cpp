@@ -185,11 +185,3 @@ TEST(ButtonWidget, DefaultsPropertiesAndDownState)
 } // namespace
 } // namespace corvane
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    corvane::InitImages();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
