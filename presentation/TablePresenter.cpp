@@ -102,12 +102,6 @@ void TablePresenter::ShowItem(const Item& item)
         pauseTimer_.start(ms);
         return;
     }
-    if (const auto* f = std::get_if<effect::FlyCard>(&e); f && !animation_) {
-        // Without animation the card is simply drawn where it lands.
-        if (view_) view_->Show(e, item.snapshot, [] { });
-        done();
-        return;
-    }
     if (view_)
         view_->Show(e, item.snapshot, done);
     else

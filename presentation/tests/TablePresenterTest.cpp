@@ -36,7 +36,7 @@ public:
         const auto* h = std::get_if<effect::RedrawHand>(&e);
         const int p = h ? h->position : 0;
         shown.push_back({e.index(), p, p ? snap.hands[p].count : 0, clock.elapsed()});
-        if (std::holds_alternative<effect::FlyCard>(e) && flightMs > 0) {
+        if (std::holds_alternative<effect::FlyCard>(e) && flightMs > 0 && animated) {
             QTimer::singleShot(flightMs, std::move(done));
             return;
         }
@@ -48,8 +48,12 @@ public:
         second = s;
     }
 
+    // Without animation a card is drawn where it lands, at once.
+    void SetAnimation(bool on) override { animated = on; }
+
     QElapsedTimer clock;
     int flightMs = 0;
+    bool animated = true;
     std::vector<Shown> shown;
     ButtonModel main, second;
 };
