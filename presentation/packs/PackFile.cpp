@@ -60,6 +60,12 @@ QByteArray PackFile::ReadData(const QString& name) const
     return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
 }
 
+QStringList PackFile::DataNames() const
+{
+    if (!IsOpen()) return {};
+    return QDir(QLatin1Char(':') + root_ + QStringLiteral("/RAW")).entryList(QDir::Files, QDir::Name);
+}
+
 QStringList PackFile::Names(ImageKind kind) const
 {
     if (!IsOpen()) return {};

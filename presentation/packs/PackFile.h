@@ -29,6 +29,8 @@ public:
 
     // Raw data (the voice's waves) lives under "RAW/<name>"; empty when there is none.
     QByteArray ReadData(const QString& name) const;
+    // The names of the raw data, sorted; empty for a closed pack.
+    QStringList DataNames() const;
 
 private:
     QString Folder(ImageKind kind) const;

@@ -17,7 +17,7 @@ QString DefaultCompiler()
     return QFileInfo(beside).isExecutable() ? beside : QStringLiteral(CORVANE_RCC);
 }
 
-// `list <pack>`: every resource name of the pack, one a line, PNG pictures first; 1 for a pack that
+// `list <pack>`: every resource name of the pack, one a line, PNG pictures first, raw data last; 1 for a pack that
 // cannot be opened.
 int List(const QString& path)
 {
@@ -26,10 +26,12 @@ int List(const QString& path)
         std::fprintf(stderr, "corvane-pack: %s is not a readable pack\n", qPrintable(path));
         return 1;
     }
-    for (const corvane::ImageKind kind : {corvane::ImageKind::Png, corvane::ImageKind::Jpeg}) {
-        for (const QString& name : pack.Names(kind))
-            std::printf("%s\n", qPrintable(name));
-    }
+    QStringList names;
+    for (const corvane::ImageKind kind : {corvane::ImageKind::Png, corvane::ImageKind::Jpeg})
+        names += pack.Names(kind);
+    names += pack.DataNames();
+    for (const QString& name : names)
+        std::printf("%s\n", qPrintable(name));
     return 0;
 }
 
