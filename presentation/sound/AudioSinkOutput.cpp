@@ -1,5 +1,7 @@
 #include "presentation/sound/AudioSinkOutput.h"
 
+#include <algorithm>
+
 #include <QAudioSink>
 #include <QMediaDevices>
 
@@ -9,12 +11,17 @@ namespace {
 
 // A short device buffer keeps the start of a sound close to its effect.
 constexpr int kBufferMs = 40;
+// Tops the device buffer up well before it runs dry.
+constexpr std::chrono::milliseconds kFeedEvery {10};
 
 } // namespace
 
 AudioSinkOutput::AudioSinkOutput()
     : device_(QMediaDevices::defaultAudioOutput())
 {
+    feeder_.setTimerType(Qt::PreciseTimer);
+    feeder_.setInterval(kFeedEvery);
+    QObject::connect(&feeder_, &QTimer::timeout, [this] { Feed(); });
 }
 
 AudioSinkOutput::~AudioSinkOutput()
@@ -36,16 +43,39 @@ bool AudioSinkOutput::Start(const PcmSound& sound)
         sink_->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
         format_ = format;
     }
-    buffer_.setData(sound.samples);
-    buffer_.open(QIODevice::ReadOnly);
-    sink_->start(&buffer_);
-    return sink_->error() == QAudio::NoError && sink_->state() != QAudio::StoppedState;
+    // Pushed, not pulled: a pulling sink hands over its first data only on its own first tick, and
+    // may hand over less than the server waits for before it plays at all.
+    samples_ = sound.samples;
+    written_ = 0;
+    pushTo_ = sink_->start();
+    if (!pushTo_ || sink_->error() != QAudio::NoError) {
+        Stop();
+        return false;
+    }
+    Feed();
+    if (written_ < samples_.size()) feeder_.start();
+    return true;
+}
+
+void AudioSinkOutput::Feed()
+{
+    while (pushTo_ && written_ < samples_.size()) {
+        const qint64 room = std::min<qint64>(sink_->bytesFree(), samples_.size() - written_);
+        if (room <= 0) return;
+        const qint64 taken = pushTo_->write(samples_.constData() + written_, room);
+        if (taken <= 0) return;
+        written_ += taken;
+    }
+    feeder_.stop();
 }
 
 void AudioSinkOutput::Stop()
 {
+    feeder_.stop();
     if (sink_) sink_->stop();
-    buffer_.close();
+    pushTo_ = nullptr;
+    samples_.clear();
+    written_ = 0;
 }
 
 } // namespace corvane

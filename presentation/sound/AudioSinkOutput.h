@@ -6,7 +6,8 @@
 
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QBuffer>
+#include <QByteArray>
+#include <QTimer>
 
 #include "presentation/sound/PcmOutput.h"
 
@@ -27,11 +28,16 @@ public:
     void Stop() override;
 
 private:
+    void Feed();
+
     QAudioDevice device_;
     QAudioFormat format_;
     // The sink is kept while the format stays the same: opening a new one costs more than restarting.
     std::unique_ptr<QAudioSink> sink_;
-    QBuffer buffer_;
+    QIODevice* pushTo_ = nullptr; // the sink's own, valid until it stops
+    QByteArray samples_;             // shares the sound's data
+    qint64 written_ = 0;
+    QTimer feeder_;
 };
 
 } // namespace corvane
