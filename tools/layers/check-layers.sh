@@ -19,6 +19,8 @@ declare -A allowed=(
   [presentation]="presentation engine flow lan storage words resources"
   # The button library: Qt Widgets over the built-in pictures, shared by presentation/ and windows/.
   [presentation/button]="presentation/button storage words resources"
+  # The holiday calendar's rules: plain C++ over the language indexes of the word tables.
+  [presentation/calendar/rules]="presentation/calendar/rules words"
   # The attention window sizes itself with the layout arithmetic (plain C++).
   [windows]="windows engine storage words presentation/button"
   [app]="*"
@@ -28,7 +30,7 @@ declare -A allowed=(
   [server]="server engine words lan"
 )
 # No Qt header at all in these, but for the QtCore string types in words/Texts.h.
-qt_free=(engine words storage flow lan)
+qt_free=(engine words storage flow lan presentation/calendar/rules)
 qt_core_ok='^(QString|QStringView|QStringList|QChar|QByteArray|QtCore/.*)$'
 
 failures=0
