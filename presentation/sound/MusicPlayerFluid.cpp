@@ -1,16 +1,31 @@
 #include "MusicPlayerFluid.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace corvane {
 
 namespace {
 
-// The audio outputs tried, in order.
-constexpr const char* kDrivers[] = {"pulseaudio", "alsa"};
+// A tune file of more than this is not ours.
+constexpr std::uintmax_t kLargestTune = 1 << 20;
+
+std::string ReadTune(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
+    const auto size = std::filesystem::file_size(file, error);
+    if (error || size == 0 || size > kLargestTune) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return in.bad() ? std::string() : bytes;
+}
 
 } // namespace
 
-FluidMusicPlayer::FluidMusicPlayer(std::vector<std::filesystem::path> soundFonts)
+FluidMusicPlayer::FluidMusicPlayer(std::vector<std::filesystem::path> soundFonts, std::vector<std::string> drivers)
     : soundFonts_(std::move(soundFonts))
+    , drivers_(std::move(drivers))
 {
 }
 
@@ -19,15 +34,12 @@ FluidMusicPlayer::~FluidMusicPlayer() = default;
 void FluidMusicPlayer::Open(const std::filesystem::path& file)
 {
     Stop();
-    file_.clear();
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return;
-    file_ = file;
-    if (driver_) return; // the synthesiser and its output stay for the next tune
+    tune_ = ReadTune(file);
+    if (tune_.empty() || driver_) return; // the synthesiser and its output stay for the next tune
     synth_ = MusicSynth::Load(soundFonts_);
     if (!synth_) return;
-    for (const char* name : kDrivers) {
-        fluid_settings_setstr(synth_->settings(), "audio.driver", name);
+    for (const std::string& name : drivers_) {
+        fluid_settings_setstr(synth_->settings(), "audio.driver", name.c_str());
         driver_.reset(new_fluid_audio_driver(synth_->settings(), synth_->synth()));
         if (driver_) return;
     }
@@ -36,11 +48,11 @@ void FluidMusicPlayer::Open(const std::filesystem::path& file)
 
 void FluidMusicPlayer::Start()
 {
-    if (!driver_ || file_.empty() || Playing()) return;
+    if (!driver_ || tune_.empty() || Playing()) return;
     // A player that has played to its end cannot be rewound reliably; a new one starts at the top.
     player_.reset();
     fluid::Player player(new_fluid_player(synth_->synth()));
-    if (!player || fluid_player_add(player.get(), file_.c_str()) != FLUID_OK
+    if (!player || fluid_player_add_mem(player.get(), tune_.data(), tune_.size()) != FLUID_OK
         || fluid_player_play(player.get()) != FLUID_OK)
         return;
     player_ = std::move(player);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "presentation/sound/MusicPlayer.h"
@@ -14,7 +15,9 @@ namespace corvane {
 
 class FluidMusicPlayer final : public MusicPlayer {
 public:
-    explicit FluidMusicPlayer(std::vector<std::filesystem::path> soundFonts = MusicSynth::StandardSoundFonts());
+    // The audio outputs are FluidSynth's driver names, tried in order.
+    explicit FluidMusicPlayer(std::vector<std::filesystem::path> soundFonts = MusicSynth::StandardSoundFonts(),
+        std::vector<std::string> drivers = {"pulseaudio", "alsa"});
     ~FluidMusicPlayer() override;
 
     void Open(const std::filesystem::path& file) override;
@@ -27,7 +30,10 @@ public:
 
 private:
     std::vector<std::filesystem::path> soundFonts_;
-    std::filesystem::path file_;
+    std::vector<std::string> drivers_;
+    // The tune is kept as read when opened: saving the settings deletes its file, and the menu starts
+    // it again long after.
+    std::string tune_;
     // Freed in reverse: the player, then the output that drives the synth, then the synth.
     std::unique_ptr<MusicSynth> synth_;
     fluid::Driver driver_;

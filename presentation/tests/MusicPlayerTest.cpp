@@ -127,5 +127,27 @@ TEST_F(Scratch, APlayerWithoutASoundFontOrFileStaysSilent)
     EXPECT_FALSE(noFile.Playing());
 }
 
+TEST_F(Scratch, TheTuneStillPlaysAfterItsFileIsDeleted)
+{
+    // Saving the settings deletes the tune's file; the menu starts the tune again later. FluidSynth's file
+    // output stands in for a sound card and writes into the working folder.
+    const fs::path tune = BuiltInTune();
+    const fs::path before = fs::current_path();
+    fs::current_path(folder);
+    {
+        FluidMusicPlayer player(MusicSynth::StandardSoundFonts(), {"file"});
+        player.Open(tune);
+        ASSERT_TRUE(player.CanPlay()) << "no General MIDI sound font or no file output";
+        fs::remove(tune);
+        player.Start();
+        EXPECT_TRUE(player.Playing());
+        player.Stop();
+        EXPECT_FALSE(player.Playing());
+        player.Start();
+        EXPECT_TRUE(player.Playing());
+    }
+    fs::current_path(before);
+}
+
 } // namespace
 } // namespace corvane
