@@ -21,6 +21,8 @@ declare -A allowed=(
   [presentation/button]="presentation/button storage words resources"
   # The holiday calendar's rules: plain C++ over the language indexes of the word tables.
   [presentation/calendar/rules]="presentation/calendar/rules words"
+  # The radio's rules: plain C++ over the files of storage/.
+  [presentation/radio/rules]="presentation/radio/rules storage"
   # The attention window sizes itself with the layout arithmetic (plain C++).
   [windows]="windows engine storage words presentation/button"
   [app]="*"
@@ -30,7 +32,7 @@ declare -A allowed=(
   [server]="server engine words lan"
 )
 # No Qt header at all in these, but for the QtCore string types in words/Texts.h.
-qt_free=(engine words storage flow lan presentation/calendar/rules)
+qt_free=(engine words storage flow lan presentation/calendar/rules presentation/radio/rules)
 qt_core_ok='^(QString|QStringView|QStringList|QChar|QByteArray|QtCore/.*)$'
 
 failures=0
