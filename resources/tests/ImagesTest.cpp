@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QSet>
 #include <QTransform>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,7 @@ std::vector<Expected> catalogue()
         {"GTimerY", 50, 50, "png"},
         {"FonG", 760, 500, "jpeg"},
         {"FonGB", 1920, 922, "jpeg"},
+        {"GIFBackGr", 760, 500, "png"},
         {"GTitle", 600, 160, "png"},
         {"PngMenu1", 160, 200, "png"},
         {"PngMenu2", 160, 200, "png"},
@@ -195,6 +197,24 @@ TEST_F(ImagesTest, FacesAndBacksAreAllDifferent)
                     << pictures[i].first.toStdString() << " = " << pictures[j].first.toStdString();
         }
     }
+}
+
+// Every frame of a recording gets a palette of its own: the recording's felt must leave most of it to
+// the cards, and an opaque picture of flat fields is what the GIF's compression packs well.
+TEST_F(ImagesTest, TheRecordingFeltIsOpaqueAndOfFewColours)
+{
+    const QImage felt = load("GIFBackGr");
+    QSet<QRgb> colours;
+    for (int y = 0; y < felt.height(); ++y) {
+        for (int x = 0; x < felt.width(); ++x) {
+            ASSERT_EQ(qAlpha(felt.pixel(x, y)), 255) << x << "," << y;
+            colours.insert(felt.pixel(x, y));
+        }
+    }
+    EXPECT_LE(colours.size(), 64);
+    // Flat felt: the middle of the table and a spot near the rail are single colours.
+    EXPECT_EQ(felt.pixel(380, 250), felt.pixel(300, 200));
+    EXPECT_EQ(felt.pixel(60, 60), felt.pixel(700, 440));
 }
 
 // The pile shows the day's back lying on its side: the same picture, turned.

@@ -16,6 +16,8 @@ void addFrames(ImageSet& set);
 void addDeckPile(ImageSet& set);
 void addTimers(ImageSet& set);
 void addFelt(ImageSet& set);
+// The plain felt of a recorded game; addFelt adds it.
+void addRecordingFelt(ImageSet& set);
 void addTitles(ImageSet& set);
 void addMenuPictures(ImageSet& set);
 void addIcons(ImageSet& set);

@@ -59,6 +59,7 @@ void addFelt(ImageSet& set)
 {
     set.add("FonG", FileKind::Jpeg, drawFelt(QSize(760, 500)));
     set.add("FonGB", FileKind::Jpeg, drawFelt(QSize(1920, 922)));
+    addRecordingFelt(set);
 }
 
 } // namespace imagegen
