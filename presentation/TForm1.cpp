@@ -100,6 +100,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     , recording_(*this, options.gifTick, [this] {
         const TableHold hold = HoldTable();
         prompts_.Error(Text(W::DiskWriteError));
+        update(); // the recording's felt goes
     })
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -257,6 +258,8 @@ void TForm1::ApplyLanguage()
 
 void TForm1::ApplyWindowMode(int mode)
 {
+    // Recordings are of the small window; the film ends complete at the size it began.
+    if (mode != 1) recording_.Finish();
     ScaleState scale;
     if (mode == 2) {
         // The window fills the work area; its client size is what is left inside the frame.
@@ -409,10 +412,16 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
     connect(session_.get(), &GameSession::Ended, this, &TForm1::GameLeftTable);
     Q_EMIT SessionStarted(session_.get());
     // Recordings are made of the small window only.
-    if (settings_.saveGif && look_.scale().mode == 1)
+    if (settings_.saveGif && look_.scale().mode == 1) {
         recording_.Start({files_.folder / "GIFGame",
             settings_.captureArea == 2 ? GameRecording::Capture::WholeScreen : GameRecording::Capture::MainWindow,
-            settings_.frameDelay});
+            settings_.frameDelay,
+            {look_.Named(QStringLiteral("AdvBar3")),
+                look_.Font(look_.fonts().decor, FontHeight(20, look_.fonts().serifPercent), false),
+                Text(W::CreatingGif)}});
+        // A step shown between two ticks is not lost.
+        connect(&presenter, &TablePresenter::Idle, &recording_, &GameRecording::TakeFrame);
+    }
     session_->Start(setup, player_.entry.games + 1, player_.entry.total);
 }
 
@@ -519,7 +528,13 @@ void TForm1::paintEvent(QPaintEvent*)
 {
     if (screen_ == Screen::Title) return; // the title screen paints itself
     QPainter p(this);
-    if (tables_.background.isNull())
+    // A recorded game is played on plain felt, which the GIF packs well.
+    const QImage gifFelt = screen_ == Screen::Table && recording_.recording()
+        ? look_.Named(QStringLiteral("GIFBackGr"))
+        : QImage();
+    if (!gifFelt.isNull())
+        p.drawImage(0, 0, gifFelt);
+    else if (tables_.background.isNull())
         p.fillRect(rect(), tables_.windowColour);
     else
         p.drawImage(0, 0, tables_.background);

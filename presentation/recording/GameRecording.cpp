@@ -44,7 +44,8 @@ GameRecording::GameRecording(QWidget& window, std::chrono::milliseconds tick, st
 
 GameRecording::~GameRecording()
 {
-    Finish(LastLook::Skip);
+    // The window is going: no last look and no notice on it.
+    Save(LastLook::Skip, Notice::None);
 }
 
 QString GameRecording::FileName(const QDateTime& when)
@@ -117,7 +118,10 @@ void GameRecording::TakeFrame()
     const QImage now = Grab();
     const QRect changed = ChangedArea(previous_, now);
     if (changed.isEmpty()) return;
-    if (!WritePending(setup_.frameDelayMs)) return;
+    if (!WritePending(setup_.frameDelayMs)) {
+        Fail();
+        return;
+    }
     pending_ = now.copy(changed);
     pendingAt_ = changed.topLeft();
     previous_ = now;
@@ -129,29 +133,42 @@ bool GameRecording::WritePending(int delayMs)
     if (pending_.isNull()) return true;
     const bool written = writer_->Add(pending_, pendingAt_, delayMs) && file_->error() == QFileDevice::NoError;
     pending_ = QImage();
-    if (!written) Fail();
     return written;
 }
 
 std::optional<std::filesystem::path> GameRecording::Finish(LastLook last)
 {
+    return Save(last, Notice::Show);
+}
+
+std::optional<std::filesystem::path> GameRecording::Save(LastLook last, Notice notice)
+{
     if (!recording()) return std::nullopt;
     timer_.stop();
+    // The last look before the notice: the film ends on the table, the notice is for the player.
     if (last == LastLook::Take) TakeFrame();
-    if (!WritePending(kLastFrameDelayMs)) return std::nullopt;
-    if (!writer_->Close() || !file_->flush()) {
-        Fail();
-        return std::nullopt;
+    if (!recording()) return std::nullopt;
+    std::optional<std::filesystem::path> saved;
+    {
+        std::optional<SavingNotice> shown;
+        if (notice == Notice::Show && !setup_.notice.text.isEmpty() && window_.isVisible())
+            shown.emplace(window_, setup_.notice);
+        saved = WriteFile();
     }
+    // The notice has gone before a failure is reported.
+    if (!saved) Fail();
+    return saved;
+}
+
+std::optional<std::filesystem::path> GameRecording::WriteFile()
+{
+    if (!WritePending(kLastFrameDelayMs) || !writer_->Close() || !file_->flush()) return std::nullopt;
     writer_.reset();
     const std::filesystem::path target = FreeName(setup_.folder, FileName(QDateTime::currentDateTime()));
     // A temporary file is private to its owner; a recording is a file like the others.
     file_->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser
         | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (!file_->rename(PathText(target))) {
-        Fail();
-        return std::nullopt;
-    }
+    if (!file_->rename(PathText(target))) return std::nullopt;
     file_->setAutoRemove(false);
     file_.reset();
     previous_ = QImage();

@@ -1,6 +1,7 @@
 // The game recording: while a game is played, a frame of the main window (or of the whole screen)
-// every tick of `TimerGIF`, written at once into an animated GIF in the folder "GIFGame". The file
-// takes its name when the game leaves the table; until then it is a temporary file beside it.
+// every tick of `TimerGIF` and whenever the table has shown a step, written at once into an animated
+// GIF in the folder "GIFGame". The file takes its name when the game leaves the table; until then it
+// is a temporary file beside it.
 #pragma once
 
 #include <chrono>
@@ -14,6 +15,8 @@
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
+
+#include "presentation/recording/SavingNotice.h"
 
 class QTemporaryFile;
 class QWidget;
@@ -30,6 +33,8 @@ public:
         std::filesystem::path folder; // "GIFGame" beside the program; made when missing
         Capture capture = Capture::MainWindow;
         int frameDelayMs = 1000;
+        // Shown while the file is saved; no text, no notice.
+        SavingNotice::Look notice;
     };
     enum class LastLook { Take, Skip };
 
@@ -47,8 +52,9 @@ public:
     void DealStarted();
     // Appends what is shown now unless it is what the last frame showed.
     void TakeFrame();
-    // Ends the recording: the last frame stays kLastFrameDelayMs, the file gets its name. The path of
-    // the saved file; none when nothing was recording or the file could not be saved.
+    // Ends the recording: the last frame stays kLastFrameDelayMs, the file gets its name, the notice
+    // of the setup is shown meanwhile. The path of the saved file; none when nothing was recording or
+    // the file could not be saved.
     std::optional<std::filesystem::path> Finish(LastLook last = LastLook::Take);
 
     bool recording() const { return writer_ != nullptr; }
@@ -56,6 +62,10 @@ public:
     static QString FileName(const QDateTime& when);
 
 private:
+    enum class Notice { Show, None };
+    std::optional<std::filesystem::path> Save(LastLook last, Notice notice);
+    // Writes what is pending and the trailer and gives the file its name; none on any failure.
+    std::optional<std::filesystem::path> WriteFile();
     QImage Grab() const;
     QSize FrameSize() const;
     bool WritePending(int delayMs);

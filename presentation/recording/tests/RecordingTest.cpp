@@ -7,15 +7,18 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include "presentation/recording/ChangedArea.h"
 #include "presentation/recording/GameRecording.h"
 #include "presentation/recording/GifWriter.h"
+#include "presentation/recording/SavingNotice.h"
 #include "presentation/recording/tests/GifFileReader.h"
 
 namespace corvane {
@@ -177,7 +180,7 @@ TEST(GifWriter, AFailedWriteStopsItWithoutHarm)
 // A widget that shows one colour and a moving square.
 class Board final : public QWidget {
 public:
-    Board() { setFixedSize(120, 90); }
+    explicit Board(QSize size = {120, 90}) { setFixedSize(size); }
     void Move(int x)
     {
         squareX = x;
@@ -314,6 +317,109 @@ TEST_F(RecordingFixture, TwoRecordingsInOneSecondKeepBothFiles)
         ASSERT_TRUE(recording.Finish().has_value());
     }
     EXPECT_EQ(Files(folder / "GIFGame").size(), 3u);
+}
+
+bool LooksRed(QRgb p)
+{
+    return qRed(p) > 200 && qGreen(p) < 80 && qBlue(p) < 80;
+}
+
+SavingNotice::Look PlainNotice(const QString& text)
+{
+    QImage bar(350, 80, QImage::Format_RGB32);
+    bar.fill(QColor(0, 0, 200));
+    QFont font;
+    font.setPixelSize(18);
+    return {bar, font, text};
+}
+
+TEST(SavingNotice, SitsInTheMiddleWithRedTextOnTheResizedBar)
+{
+    for (const QSize window : {QSize(760, 500), QSize(401, 301)}) {
+        Board board(window);
+        board.show();
+        SavingNotice notice(board, PlainNotice(QStringLiteral("Creating a GIF...")));
+        EXPECT_TRUE(notice.isVisible());
+        EXPECT_EQ(notice.geometry(),
+            QRect((window.width() - 175) / 2, (window.height() - 40) / 2, 175, 40));
+        const QImage shown = notice.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown.pixel(1, 1), qRgb(0, 0, 200)) << "the bar fills it";
+        EXPECT_EQ(shown.pixel(173, 38), qRgb(0, 0, 200));
+        int redAbove = 0, redIn = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                (y < SavingNotice::kTextTop ? redAbove : redIn) += LooksRed(shown.pixel(x, y)) ? 1 : 0;
+        EXPECT_EQ(redAbove, 0) << "the text starts at its top";
+        EXPECT_GT(redIn, 50);
+    }
+}
+
+// Notes each painting of the notice and whether the recording had been saved by then.
+class NoticeWatch final : public QObject {
+public:
+    explicit NoticeWatch(fs::path folder)
+        : folder_(std::move(folder))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~NoticeWatch() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+    int paintsAfterSaving = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && qobject_cast<QWidget*>(o) && o->objectName() == "SavingNotice") {
+            ++paints;
+            for (const auto& entry : fs::directory_iterator(folder_))
+                if (entry.path().extension() == ".gif") ++paintsAfterSaving;
+        }
+        return false;
+    }
+
+private:
+    fs::path folder_;
+};
+
+TEST_F(RecordingFixture, TheNoticeIsPaintedBeforeTheSaveAndIsNotInTheFilm)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        bool shown;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"a notice", QStringLiteral("Creating a GIF..."), true, true},
+        {"no text", QString(), false, true},
+        {"a hidden window", QStringLiteral("Creating a GIF..."), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Board wide(QSize(300, 120));
+        wide.setVisible(c.visible);
+        // A window not yet on screen paints nothing.
+        while (c.visible && !wide.windowHandle()->isExposed())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        GameRecording recorder(wide, std::chrono::hours(1), [this] { ++failures; });
+        GameRecording::Setup setup = Setup();
+        setup.notice = PlainNotice(c.text);
+        recorder.Start(setup);
+        wide.Move(40), recorder.TakeFrame();
+        wide.Move(140);
+        NoticeWatch watch(folder / "GIFGame");
+        const auto saved = recorder.Finish();
+        ASSERT_TRUE(saved.has_value());
+        EXPECT_EQ(watch.paints > 0, c.shown);
+        EXPECT_EQ(watch.paintsAfterSaving, 0);
+        EXPECT_TRUE(wide.findChildren<SavingNotice*>().isEmpty()) << "gone once saved";
+        const ReadGif gif = ReadGifFile(*saved);
+        ASSERT_TRUE(gif.ok);
+        ASSERT_EQ(gif.frames.size(), 3u) << "the last look is taken before the notice";
+        EXPECT_EQ(gif.ScreenAfter(2), wide.grab().toImage().convertToFormat(QImage::Format_RGB32));
+        fs::remove(*saved);
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 TEST(RecordingName, DateDashTimeWithDots)
