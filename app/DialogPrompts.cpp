@@ -13,12 +13,15 @@
 namespace corvane {
 
 DialogPrompts::DialogPrompts(std::function<QWidget*()> parent, std::function<int()> language,
-    std::function<QFont()> serif, std::function<int()> design, std::function<windows::DialogButtons()> buttons)
+    std::function<QFont()> serif, std::function<int()> design, std::function<windows::DialogButtons()> buttons,
+    std::function<storage::Settings()> settings, windows::GraphicsPictures graphics)
     : parent_(std::move(parent))
     , language_(std::move(language))
     , serif_(std::move(serif))
     , design_(std::move(design))
     , buttons_(std::move(buttons))
+    , settings_(std::move(settings))
+    , graphics_(std::move(graphics))
 {
 }
 
@@ -62,9 +65,13 @@ void DialogPrompts::GeneralCount(const QString& playerName, const storage::TCoun
     windows::TFormCount::Show(parent_(), playerName, count, language_(), serif_(), buttons_());
 }
 
-int DialogPrompts::Speed(int current)
+SpeedChoice DialogPrompts::Speed(int current)
 {
-    return windows::TFormSpeed::Ask(parent_(), current, design_(), language_(), serif_(), buttons_());
+    const storage::Settings s = settings_ ? settings_() : storage::Settings {};
+    const windows::DialogLook look {design_(), language_(), serif_(), QFont(QString::fromStdString(s.fontDecor)),
+        buttons_(), graphics_, s.sizeSerif, s.sizeDecor};
+    const windows::TFormSpeed::Answer answer = windows::TFormSpeed::Ask(parent_(), current, look);
+    return {answer.speed, answer.designFellBack};
 }
 
 void DialogPrompts::NotYet()

@@ -7,6 +7,8 @@
 
 #include "presentation/Prompts.h"
 #include "windows/DialogButtons.h"
+#include "storage/Settings.h"
+#include "windows/DialogDesign.h"
 
 namespace corvane {
 
@@ -16,7 +18,8 @@ public:
     // design: the dialog design 1-4 of the settings, read at every call like the language.
     DialogPrompts(std::function<QWidget*()> parent, std::function<int()> language, std::function<QFont()> serif,
         std::function<int()> design = [] { return 1; },
-        std::function<windows::DialogButtons()> buttons = [] { return windows::DialogButtons {}; });
+        std::function<windows::DialogButtons()> buttons = [] { return windows::DialogButtons {}; },
+        std::function<storage::Settings()> settings = {}, windows::GraphicsPictures graphics = {});
 
     void Error(const QString& text) override;
     void Information(const QString& text) override;
@@ -26,7 +29,7 @@ public:
         const std::optional<QString>& renameFrom) override;
     Byte Trump(Byte upCardSuit) override;
     void GeneralCount(const QString& playerName, const storage::TCount& count) override;
-    int Speed(int current) override;
+    SpeedChoice Speed(int current) override;
     void NotYet() override;
 
 private:
@@ -36,6 +39,9 @@ private:
     std::function<int()> design_;
     // The new-buttons and touch options, read when a window opens.
     std::function<windows::DialogButtons()> buttons_;
+    // The fonts' sizes and the decor style, read when a window opens; none: the defaults.
+    std::function<storage::Settings()> settings_;
+    windows::GraphicsPictures graphics_; // none: the graphics pack counts as missing
 };
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "app/DialogPrompts.h"
+#include "app/GraphicsPackPictures.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
 #include "presentation/sound/AudioSinkOutput.h"
@@ -29,7 +30,9 @@ int main(int argc, char** argv)
         [&] {
             return window ? corvane::windows::DialogButtons {window->settings().newButtons, window->ButtonTouch()}
                           : corvane::windows::DialogButtons {};
-        });
+        },
+        [&] { return window ? window->settings() : corvane::storage::Settings {}; },
+        corvane::GraphicsPackPictures(corvane::PackLocator::Standard()));
     corvane::TForm1::Options options;
     options.programFolder = QCoreApplication::applicationDirPath().toStdString();
     options.temporaryFolder = QDir::tempPath().toStdString();

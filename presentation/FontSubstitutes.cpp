@@ -15,6 +15,8 @@ void InstallFontSubstitutes()
         {QStringLiteral("Terminus (TTF)"), QStringLiteral("Terminus"), QStringLiteral("Liberation Mono"),
             QStringLiteral("DejaVu Sans Mono")});
     QFont::insertSubstitutions(
+        QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
         QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 

@@ -24,6 +24,12 @@ struct PlayerEntry {
     QString lastName;
 };
 
+// What the speed window was left at.
+struct SpeedChoice {
+    int speed = 4;
+    bool dialogDesignLost = false; // its design needed the graphics pack, which was missing: back to 1
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -41,7 +47,7 @@ public:
     virtual Byte Trump(Byte upCardSuit) = 0;
     virtual void GeneralCount(const QString& playerName, const storage::TCount& count) = 0;
     // The speed window over the table: the card flight speed 1-6 it was left at (unchanged by default).
-    virtual int Speed(int current) { return current; }
+    virtual SpeedChoice Speed(int current) { return {current}; }
     // A menu command whose window is not there yet.
     virtual void NotYet() = 0;
 };

@@ -133,7 +133,9 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
             if (item == W::Help) {
                 Help();
             } else if (item == W::Speed) {
-                settings_.speed = prompts_.Speed(settings_.speed);
+                const SpeedChoice choice = prompts_.Speed(settings_.speed);
+                settings_.speed = choice.speed;
+                if (choice.dialogDesignLost) storage::SetDialogDesign(settings_, 1);
                 table_->SetSpeed(settings_.speed);
             } else
                 prompts_.NotYet();

@@ -4,17 +4,25 @@
 
 namespace corvane::windows {
 
-SpeedPlacement SpeedPlacementFor(int design, bool packPictureLoaded)
+SpeedPlacement SpeedPlacementFor(DialogDesign shown)
 {
-    if (design == 4 && packPictureLoaded) return SpeedPlacement {4, 310, 275, 0, 70, 85, 95, 135, 175, 220};
-    switch (design) {
-    case 2:
-        return SpeedPlacement {2, 310, 260, 50, 55, 70, 80, 120, 160, 205};
-    case 3:
-        return SpeedPlacement {3, 310, 295, 90, 95, 105, 115, 155, 195, 240};
-    default:
-        return SpeedPlacement {};
+    using D = DialogDesign;
+    switch (shown) {
+    case D::Concise:
+        return SpeedPlacement {D::Concise, 310, 260, 48, 55, 70, 80, 120, 160, 205};
+    case D::Ribbons:
+        return SpeedPlacement {D::Ribbons, 310, 295, 90, 95, 105, 115, 155, 195, 240};
+    case D::Purple:
+        return SpeedPlacement {D::Purple, 310, 275, 0, 70, 85, 95, 135, 175, 220};
+    case D::Aristocratic:
+        break;
     }
+    return SpeedPlacement {};
+}
+
+DialogPictureNames SpeedPictureNames()
+{
+    return {QStringLiteral("Speed"), QStringLiteral("GFormSpeed"), 300};
 }
 
 int UsableSpeed(int speed)

@@ -2,8 +2,12 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QSlider>
 
+#include "DialogHeader.h"
+#include "IconFrames.h"
+#include "TextFit.h"
 #include "WordText.h"
 
 namespace corvane::windows {
@@ -12,41 +16,82 @@ using words::W;
 
 namespace {
 
-constexpr int kIconFrames = 10;
+constexpr int kFontHeight = 20;
+constexpr int kCaptionHeight = 40;
+constexpr int kImageSide = 128;
+
+QImage WindowPicture(const DialogLook& look)
+{
+    const DialogDesign wanted = UsableDialogDesign(look.design);
+    if (!NeedsGraphicsPack(wanted)) return {};
+    return LoadDialogPicture({SpeedPictureNames().window, PictureSource::GraphicsPack, {}}, look.graphics);
+}
+
+QFont Bold(QFont font, int height)
+{
+    font.setPixelSize(height);
+    font.setBold(true);
+    return font;
+}
+
+QString Suffix(int language)
+{
+    return QString::fromLatin1(words::Info(words::UsableLanguage(language)).pictureSuffix);
+}
 
 } // namespace
 
-TFormSpeed::TFormSpeed(
-    int speed, int design, int language, const QFont& serifFont, QWidget* parent, const DialogButtons& buttons)
+TFormSpeed::TFormSpeed(int speed, const DialogLook& look, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , placement_(SpeedPlacementFor(design, false))
+    , background_(WindowPicture(look))
+    , designFellBack_(NeedsGraphicsPack(UsableDialogDesign(look.design)) && background_.isNull())
+    , placement_(SpeedPlacementFor(ShownDialogDesign(look.design, !background_.isNull())))
     , speed_(UsableSpeed(speed))
 {
     const SpeedPlacement& at = placement_;
-    setWindowTitle(WordText(W::ChoiceOfSpeed, language));
+    const bool purple = at.design == DialogDesign::Purple;
+    const DialogColours colours = ColoursFor(at.design);
+    const DialogHeaderPictures pictures = HeaderPicturesFor(at.design, SpeedPictureNames(), Suffix(look.language));
+    if (!purple) background_ = QImage();
+    overlay_ = LoadDialogPicture(pictures.overlay, look.graphics);
+    if (purple) icon_ = LoadDialogPicture({QString::fromLatin1(kSpeedIcon), PictureSource::GraphicsPack, {}}, look.graphics);
+
+    setWindowTitle(WordText(W::ChoiceOfSpeed, look.language));
     setModal(true);
     setFixedSize(at.clientWidth, at.clientHeight);
+    if (colours.window.isValid()) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, colours.window);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+    QPalette textPalette = palette();
+    textPalette.setColor(QPalette::WindowText, colours.text);
 
-    QFont bold = serifFont;
-    bold.setPixelSize(20);
-    bold.setBold(true);
+    const QFont serif = Bold(look.serif, StyleHeight(kFontHeight, look.serifPercent));
+    if (!purple) {
+        header_ = new DialogHeader(pictures, look.graphics, WordText(W::Speed, look.language),
+            Bold(look.serif, StyleHeight(kCaptionHeight, look.serifPercent)), this);
+        header_->setGeometry(5, 0, 300, at.headerHeight);
 
-    auto* header = new QLabel(WordText(W::Speed, language).toUpper(), this);
-    header->setObjectName(QStringLiteral("Image0"));
-    header->setAlignment(Qt::AlignCenter);
-    header->setFont(bold);
-    header->setGeometry(5, 0, 300, at.headerHeight);
+        auto* bar = new QFrame(this);
+        bar->setObjectName(QStringLiteral("Panel1"));
+        bar->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
+        bar->setGeometry(5, at.panelTop, 300, 6);
 
-    auto* bar = new QFrame(this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    bar->setStyleSheet(QStringLiteral("background: rgb(255, 0, 0);"));
-    bar->setGeometry(5, at.panelTop, 300, 6);
+        image1_ = new QLabel(this);
+        image1_->setObjectName(QStringLiteral("Image1"));
+        image1_->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/") + kSpeedPicture)));
+        image1_->setGeometry(10, at.imageTop, kImageSide, kImageSide);
+    }
 
-    prompt_ = new QLabel(WordText(W::SelectFlightSpeed, language), this);
+    prompt_ = new QLabel(WordText(W::SelectFlightSpeed, look.language), this);
     prompt_->setObjectName(QStringLiteral("Label0"));
     prompt_->setWordWrap(true);
     prompt_->setAlignment(Qt::AlignCenter);
-    prompt_->setFont(bold);
+    // A long prompt in a narrow column is written smaller rather than cut.
+    prompt_->setFont(FitText(serif, prompt_->text(), QSize(165, at.trackTop - at.labelTop), Wrap::Words));
+    prompt_->setPalette(textPalette);
     prompt_->setGeometry(140, at.labelTop, 165, at.trackTop - at.labelTop);
 
     trackBar_ = new QSlider(Qt::Horizontal, this);
@@ -62,15 +107,17 @@ TFormSpeed::TFormSpeed(
     for (int i = 0; i < 6; ++i) {
         auto* digit = new QLabel(QString::number(i + 1), this);
         digit->setAlignment(Qt::AlignCenter);
-        digit->setFont(bold);
+        digit->setFont(serif);
+        digit->setPalette(textPalette);
         digit->setGeometry(145 + 25 * i, at.digitsTop, 20, 20);
     }
 
     // Design 4 draws on the graphics pack's black: its button takes the card style.
     ok_ = MakeDialogButton(
-        WordText(W::Ok, language), buttons, this, design == 4 ? TColorSB::DCards : TColorSB::DRed);
+        WordText(W::Ok, look.language), look.buttons, this, purple ? TColorSB::DCards : TColorSB::DRed);
     ok_->setObjectName(QStringLiteral("Button1"));
-    ok_->setFont(bold);
+    ok_->SetFontColour(colours.button);
+    ok_->setFont(Bold(look.decor, StyleHeight(kFontHeight, look.decorPercent)));
     ok_->setGeometry(5, at.buttonTop, 300, std::max(30, at.clientHeight - at.buttonTop - 10));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -78,12 +125,11 @@ TFormSpeed::TFormSpeed(
     timer48_.start(IconIntervalMs(speed_));
 }
 
-int TFormSpeed::Ask(
-    QWidget* parent, int speed, int design, int language, const QFont& serifFont, const DialogButtons& buttons)
+TFormSpeed::Answer TFormSpeed::Ask(QWidget* parent, int speed, const DialogLook& look)
 {
-    TFormSpeed window(speed, design, language, serifFont, parent, buttons);
+    TFormSpeed window(speed, look, parent);
     window.exec();
-    return window.Speed();
+    return {window.Speed(), window.DesignFellBack()};
 }
 
 void TFormSpeed::Timer48Timer()
@@ -91,7 +137,17 @@ void TFormSpeed::Timer48Timer()
     // The icon turns faster the higher the speed; only design 4 has an icon to turn.
     timer48_.setInterval(IconIntervalMs(speed_));
     iconFrame_ = (iconFrame_ + 1) % kIconFrames;
-    if (placement_.design == 4) update();
+    if (!icon_.isNull()) update(kSpeedIconX, kSpeedIconY, icon_.height(), icon_.height());
+}
+
+void TFormSpeed::paintEvent(QPaintEvent*)
+{
+    if (placement_.design != DialogDesign::Purple) return;
+    QPainter p(this);
+    p.fillRect(rect(), ColoursFor(placement_.design).window);
+    p.drawImage(0, 0, background_);
+    if (!overlay_.isNull()) p.drawImage(0, 0, overlay_);
+    if (!icon_.isNull()) p.drawImage(kSpeedIconX, kSpeedIconY, IconFrame(icon_, iconFrame_));
 }
 
 void TFormSpeed::done(int result)

@@ -24,7 +24,7 @@ public:
         const std::optional<QString>& renameFrom) override;
     Byte Trump(Byte) override { return Suit::None; }
     void GeneralCount(const QString&, const storage::TCount&) override { }
-    int Speed(int current) override { return current; }
+    SpeedChoice Speed(int current) override { return {current}; }
     void NotYet() override { }
 
 private:

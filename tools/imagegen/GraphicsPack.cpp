@@ -94,6 +94,7 @@ void addGraphicsPack(ImageSet& set)
     set.add("BGLilu", FileKind::Jpeg, drawLilacBackground());
     set.add("GTouch", FileKind::Png, drawTouchStrip());
     set.add("GIcon48Opt", FileKind::Png, drawOptionIcon());
+    addDialogPackPictures(set);
 }
 
 } // namespace imagegen

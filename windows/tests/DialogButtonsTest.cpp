@@ -61,7 +61,7 @@ const std::vector<Dialog>& Dialogs()
             }},
         {"speed",
             [](const DialogButtons& look, std::vector<std::unique_ptr<QWidget>>& keep) {
-                auto w = std::make_unique<TFormSpeed>(4, 1, kEnglish, QFont(), nullptr, look);
+                auto w = std::make_unique<TFormSpeed>(4, DialogLook {1, kEnglish, {}, {}, look, {}});
                 std::vector<TQelCardsButton*> b {w->Button1()};
                 keep.push_back(std::move(w));
                 return b;
@@ -91,7 +91,14 @@ TEST(DialogButtons, EveryDialogButtonIsRedWithAWhiteCaptionInTheStyleOfTheOption
 
 TEST(DialogButtons, TheSpeedWindowOfDesignFourTakesTheCardStyle)
 {
-    const TFormSpeed window(4, 4, kEnglish, QFont());
+    DialogLook look {4, kEnglish};
+    // Design 4 is shown only with the graphics pack's window picture.
+    look.graphics = [](const QString&) {
+        QImage picture(310, 275, QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        return picture;
+    };
+    const TFormSpeed window(4, look);
     EXPECT_EQ(window.Button1()->ColorSB(), TColorSB::DCards);
 }
 
