@@ -24,7 +24,9 @@ declare -A allowed=(
   # The radio's rules: plain C++ over the files of storage/.
   [presentation/radio/rules]="presentation/radio/rules storage"
   # The attention window sizes itself with the layout arithmetic (plain C++).
-  [windows]="windows engine storage words presentation/button"
+  [windows]="windows engine storage words presentation/button presentation/radio/rules"
+  # The radio window's test plays into the radio tests' recording stream.
+  [windows/tests]="windows engine storage words presentation/button presentation/radio/rules presentation/radio/tests/RecordingStream.h"
   [app]="*"
   [tools]="tools engine words storage flow lan resources presentation windows tests/support"
   [bench]="bench engine words storage flow lan resources presentation windows tests/support"
