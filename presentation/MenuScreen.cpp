@@ -1,7 +1,14 @@
 #include "MenuScreen.h"
 
+#include <QPainter>
 #include <QPixmap>
 
+#include "presentation/menu/Candelabrum.h"
+#include "presentation/menu/FlamePhases.h"
+#include "presentation/menu/MenuBalloon.h"
+#include "presentation/menu/MenuPicture.h"
+#include "presentation/menu/RecolourImage.h"
+#include "presentation/menu/SidePicture.h"
 #include "words/Texts.h"
 
 namespace corvane {
@@ -17,6 +24,62 @@ const QColor kCardsCaption(200, 175, 50);
 const QColor kHeadingCaption(200, 255, 255);
 const QColor kHeadingCaptionNew(0, 0, 255);
 constexpr int kCardsHeadingLight = 50;
+const QColor kPanelCaption(255, 200, 255);
+const QColor kPanelCaptionNew(255, 255, 255);
+// Medals on the panels only where the panels are tall enough to carry them.
+constexpr double kMedalScale = 1.6;
+
+constexpr int kIconSize = 48;
+constexpr int kLampSize = 24;
+constexpr int kIconStep = 53;
+constexpr int kIconColumnGap = 5;
+// Design places of the calendar pages and of the candelabra with and without them.
+constexpr int kCalendarTop = 95;
+constexpr std::array<int, 2> kCalendarLeft {150, 550};
+constexpr int kCandleTop = 30;
+constexpr std::array<int, 2> kCandleLeftAlone {60, 600};
+constexpr std::array<int, 2> kCandleLeftWithPages {40, 620};
+constexpr int kPageWidth = 60;
+constexpr int kPageHeight = 100;
+// The clock and the statistics panel need room under the candelabra.
+constexpr int kClockWidth = 115;
+constexpr int kClockHeight = 64;
+constexpr int kClockLift = 36;
+constexpr int kClockRoomWidth = 1290;
+constexpr int kClockRoomHeight = 850;
+
+struct LinkIcon {
+    MenuLink which;
+    const char* name;
+    const char* picture;
+    bool right;
+    int top;
+};
+
+// The right column's top place belongs to the radio.
+constexpr std::array<LinkIcon, 8> kLinkIcons {{
+    {MenuLink::OtherGames, "ImageAdvL1", "AdvGiftR", false, 5},
+    {MenuLink::AndroidPackage, "ImageAdvL2", "Android", false, 5 + kIconStep},
+    {MenuLink::OnlineHelp, "ImHp", "GHelp48", false, 5 + 2 * kIconStep},
+    {MenuLink::Tournament, "ImTR", "GTour48", false, 5 + 3 * kIconStep},
+    {MenuLink::StorePage, "ImageAdvL3", "GooglePlay", false, 5 + 4 * kIconStep},
+    {MenuLink::WorldTopTen, "ImageAdvR2", "Earth48", true, 5 + kIconStep},
+    {MenuLink::WorldStatistics, "ImageAdvR3", "Stats", true, 5 + 2 * kIconStep},
+    {MenuLink::Account, "ImAc", "Account48", true, 5 + 3 * kIconStep},
+}};
+
+QString LampName(AccountLamp lamp)
+{
+    switch (lamp) {
+    case AccountLamp::Yellow:
+        return QStringLiteral("LampY24");
+    case AccountLamp::Green:
+        return QStringLiteral("LampG24");
+    case AccountLamp::Red:
+        break;
+    }
+    return QStringLiteral("LampR24");
+}
 
 void Dress(TQelCardsButton& b, TColorSB scheme, QColor caption, int light = 0)
 {
@@ -61,11 +124,46 @@ MenuScreen::MenuScreen(const TableLook& look, const words::WordLookup& words, QW
     // A panel: it shows the heading and takes no clicks.
     heading_->setAttribute(Qt::WA_TransparentForMouseEvents);
     heading_->setCursor(Qt::ArrowCursor);
+    for (int k = 0; k < 3; ++k) {
+        panels_[k] = MakeButton(QStringLiteral("Panel%1").arg(k + 1).toLatin1().constData());
+        panels_[k]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        panels_[k]->setCursor(Qt::ArrowCursor);
+        panels_[k]->hide();
+    }
     ApplyDesign(0, false);
-    title_ = new QLabel(this);
-    title_->setScaledContents(true);
-    caption_ = new QLabel(this);
-    caption_->setScaledContents(true);
+    title_ = new MenuPicture("ImTitle", this);
+    caption_ = new MenuPicture("ImCaption", this);
+    caption_->SetClickable(true);
+    connect(caption_, &MenuPicture::Clicked, this, &MenuScreen::NextCaptionColour);
+    strap_ = new MenuPicture("ImElite", this);
+    sides_[0] = new SidePicture(QStringLiteral(":/images/GifMenu1"), 0, this);
+    sides_[0]->setObjectName(QStringLiteral("ImGif1"));
+    sides_[1] = new SidePicture(QStringLiteral(":/images/GifMenu2"), 1, this);
+    sides_[1]->setObjectName(QStringLiteral("ImGif2"));
+    for (Candelabrum*& c : candles_)
+        c = new Candelabrum(this);
+    calLeft_ = new MenuPicture("ImCalL", this);
+    calRight_ = new MenuPicture("ImCalR", this);
+    calLeft_->hide();
+    calRight_->hide();
+    balloon_ = new MenuBalloon(this);
+    for (const LinkIcon& icon : kLinkIcons) {
+        auto* picture = new MenuPicture(icon.name, this);
+        picture->SetClickable(true);
+        connect(picture, &MenuPicture::Clicked, this, [this, which = icon.which] { Q_EMIT LinkChosen(which); });
+        links_[static_cast<std::size_t>(icon.which)] = picture;
+    }
+    timer1_.setInterval(kTickMs);
+    connect(&timer1_, &QTimer::timeout, this, &MenuScreen::Tick);
+    timerCal_.setInterval(kCalendarMs);
+    connect(&timerCal_, &QTimer::timeout, this, &MenuScreen::TimerCalTimer);
+}
+
+MenuScreen::~MenuScreen() = default;
+
+MenuPicture& MenuScreen::link(MenuLink which)
+{
+    return *links_[static_cast<std::size_t>(which)];
 }
 
 TQelCardsButton* MenuScreen::MakeButton(const char* name)
@@ -89,6 +187,18 @@ void MenuScreen::ApplyDesign(int menuDesign, bool newButtons)
         Dress(*heading_, TColorSB::DCards, kCardsCaption, kCardsHeadingLight);
     else
         Dress(*heading_, TColorSB::DBlue, newButtons ? kHeadingCaptionNew : kHeadingCaption);
+    for (TQelCardsButton* b : panels_)
+        Dress(*b, cards ? TColorSB::DCards : TColorSB::DNavy, newButtons ? kPanelCaptionNew : kPanelCaption);
+    ApplyMedals(newButtons);
+}
+
+void MenuScreen::ApplyMedals(bool newButtons)
+{
+    const bool medals = newButtons && look_.scale().s >= kMedalScale;
+    for (int k = 0; k < 3; ++k) {
+        panels_[k]->SetGlyph(
+            medals ? look_.Named(QStringLiteral("GMEDAL%1").arg(k + 1, 2, 10, QLatin1Char('0'))) : QImage());
+    }
 }
 
 void MenuScreen::SetTouch(std::shared_ptr<const TouchEffect> touch)
@@ -110,8 +220,13 @@ void MenuScreen::Relayout()
     Place(mode_, m.mode);
     Place(exit_, m.exit);
     Place(heading_, m.listHeading);
+    for (int k = 0; k < 3; ++k)
+        Place(panels_[k], m.panels[k]);
     Place(title_, m.title);
     Place(caption_, m.caption);
+    Place(strap_, m.strap);
+    for (int k = 0; k < 2; ++k)
+        Place(sides_[k], m.sidePictures[k]);
 
     const double d = look_.smallWindow() ? 1.0 : 0.9;
     const QFont decor = look_.Font(
@@ -127,7 +242,18 @@ void MenuScreen::Relayout()
     for (TQelCardsButton* b : players_)
         b->setFont(slots);
     heading_->setFont(slots);
-    title_->setPixmap(QPixmap::fromImage(look_.Named(QStringLiteral("GTitle"))));
+    for (TQelCardsButton* b : panels_)
+        b->setFont(slots);
+    title_->SetImage(look_.Named(QStringLiteral("GTitle")));
+    QFont balloonFont = look_.Font(look_.fonts().decor, 12, false);
+    balloonFont.setPointSize(9);
+    balloon_->setFont(balloonFont);
+    for (Candelabrum* c : candles_) {
+        c->SetPictures(look_.Named(c == candles_[0] ? QStringLiteral("GCandleL") : QStringLiteral("GCandleR")),
+            look_.Named(QStringLiteral("GFlames")));
+    }
+    PlaceCandelabra();
+    PlaceLinks();
 }
 
 void MenuScreen::Retranslate(int clubView)
@@ -139,9 +265,177 @@ void MenuScreen::Retranslate(int clubView)
     mode_->setText(ToQString(words_(W::Mode)));
     exit_->setText(ToQString(words_(W::Exit)));
     heading_->setText(ToQString(words_.ClubListHeading(clubView)));
+    DrawCaption();
+    const auto text = [this](W entry) { return ToQString(words_(entry)); };
+    const QString title = ToQString(words_.Title());
+    const struct {
+        MenuLink which;
+        QString title;
+        QString text;
+    } balloons[] = {
+        {MenuLink::OtherGames, QStringLiteral("More games!"), QStringLiteral("Play our other games")},
+        {MenuLink::AndroidPackage, text(W::Download), QLatin1Char('"') + title + QStringLiteral(".apk\"")},
+        {MenuLink::OnlineHelp, text(W::Help), QStringLiteral("Online-") + text(W::Help)},
+        {MenuLink::Tournament, text(W::OnlineTournament), text(W::TakeThePlaceOf)},
+        {MenuLink::StorePage, QLatin1Char('"') + title + QLatin1Char('"'), QStringLiteral("on Google Play!")},
+        {MenuLink::WorldTopTen, QStringLiteral("World Top 10"), QStringLiteral("Windows / Android / Account")},
+        {MenuLink::WorldStatistics, text(W::Statistics), QStringLiteral("World-") + text(W::Statistics)},
+        {MenuLink::Account, text(W::MyAccount), text(W::NotLoggedIn)},
+    };
+    for (const auto& b : balloons)
+        link(b.which).SetBalloon(balloon_, b.title, b.text);
+}
+
+void MenuScreen::DrawCaption()
+{
     const QString suffix = QString::fromLatin1(
         words_.Info().pictureSuffix.data(), static_cast<qsizetype>(words_.Info().pictureSuffix.size()));
-    caption_->setPixmap(QPixmap::fromImage(look_.Named(QStringLiteral("Cap") + suffix)));
+    QImage caption = look_.Named(QStringLiteral("Cap") + suffix);
+    QImage strap = look_.Named((networkGame_ ? QStringLiteral("Net__") : QStringLiteral("Elite")) + suffix);
+    RecolourImage(caption, captionTint_);
+    RecolourImage(strap, captionTint_);
+    caption_->SetImage(caption);
+    strap_->SetImage(strap);
+}
+
+void MenuScreen::NextCaptionColour()
+{
+    captionTint_ = NextCaptionVariant(captionTint_);
+    DrawCaption();
+    Q_EMIT CaptionTintChanged(captionTint_);
+}
+
+void MenuScreen::Build(const storage::Settings& settings, AccountLamp account)
+{
+    captionTint_ = settings.captionTint >= 1 && settings.captionTint <= kCaptionVariants ? settings.captionTint : 1;
+    networkGame_ = settings.networkGame;
+    language_ = settings.language;
+    DrawCaption();
+    for (TQelCardsButton* b : panels_)
+        b->hide();
+    SetAnimation(settings.animation);
+    BuildCalendar();
+    PlaceCandelabra();
+    PlaceClocks();
+    // The account icon carries its lamp in its top-right quarter.
+    QImage account48 = look_.Named(QStringLiteral("Account48")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (!account48.isNull()) {
+        QPainter p(&account48);
+        p.drawImage(kIconSize - kLampSize, 0, look_.Named(LampName(account)));
+    }
+    link(MenuLink::Account).SetImage(account48);
+    const W accountText = account == AccountLamp::Red ? W::NotLoggedIn
+        : account == AccountLamp::Yellow              ? W::LoggedIn
+                                                      : W::GameOnRating;
+    link(MenuLink::Account).SetBalloon(balloon_, ToQString(words_(W::MyAccount)), ToQString(words_(accountText)));
+    PlaceLinks();
+    for (Candelabrum* c : candles_)
+        c->SetFrames({FlameFrames(flamePhase_)[0], FlameFrames(flamePhase_)[1], FlameFrames(flamePhase_)[2]});
+    Tick();
+    timer1_.start();
+}
+
+void MenuScreen::SetAnimation(bool on)
+{
+    for (SidePicture* side : sides_)
+        side->SetAnimated(on);
+}
+
+void MenuScreen::Tick()
+{
+    const std::array<int, kFlames> frames = FlameFrames(flamePhase_);
+    candles_[0]->SetFrames({frames[0], frames[1], frames[2]});
+    candles_[1]->SetFrames({frames[3], frames[4], frames[5]});
+    flamePhase_ = NextFlamePhase(flamePhase_);
+    // The clock (ImClock1) redraws itself here and the statistics panel (ImClock2) makes its
+    // once-a-minute switch, once those widgets are part of the menu.
+}
+
+void MenuScreen::BuildCalendar()
+{
+    calendar_.Build(packs_, CalendarPages::DateOf(Now().date()), language_);
+    ShowCalendar();
+}
+
+void MenuScreen::ShowCalendar()
+{
+    const bool pages = calendar_.HasPages();
+    calLeft_->setVisible(pages);
+    calRight_->setVisible(pages);
+    if (!pages) {
+        // The periodic checks of the chat and news pause with it.
+        timerCal_.stop();
+        return;
+    }
+    const ScaleState& sc = look_.scale();
+    std::array<MenuPicture*, 2> sides {calLeft_, calRight_};
+    const std::array<CalendarPage, 2> shown {calendar_.Left(), calendar_.Right()};
+    for (int k = 0; k < 2; ++k) {
+        sides[k]->setGeometry(sc.PlaceNaturalX(kCalendarLeft[k], kPageWidth),
+            sc.PlaceNaturalY(kCalendarTop, kPageHeight), kPageWidth, kPageHeight);
+        sides[k]->SetImage(shown[k].picture);
+        sides[k]->setToolTip(shown[k].hint);
+    }
+    if (!timerCal_.isActive()) timerCal_.start();
+}
+
+void MenuScreen::TimerCalTimer()
+{
+    if (CalendarPages::RebuildsAt(Now().time())) {
+        const bool had = calendar_.HasPages();
+        BuildCalendar();
+        if (had != calendar_.HasPages()) PlaceCandelabra();
+        return;
+    }
+    calendar_.Advance();
+    ShowCalendar();
+}
+
+void MenuScreen::PlaceCandelabra()
+{
+    const ScaleState& sc = look_.scale();
+    const std::array<int, 2>& lefts = calendar_.HasPages() ? kCandleLeftWithPages : kCandleLeftAlone;
+    for (int k = 0; k < 2; ++k) {
+        candles_[k]->move(sc.PlaceNaturalX(lefts[k], Candelabrum::kWidth),
+            sc.PlaceNaturalY(kCandleTop, Candelabrum::kHeight));
+    }
+}
+
+void MenuScreen::PlaceClocks()
+{
+    const ScaleState& sc = look_.scale();
+    const bool room = sc.mode == 4 || sc.mode == 5
+        || (sc.mode == 2 && sc.clientWidth > kClockRoomWidth && sc.clientHeight > kClockRoomHeight);
+    clockPlaces_ = {};
+    if (!room) return;
+    const std::array<QWidget*, 2> below {topTen_, options_};
+    for (int k = 0; k < 2; ++k) {
+        const int candleBottom = candles_[k]->y() + Candelabrum::kHeight;
+        const int top = candleBottom + RoundEven((below[k]->y() - candleBottom) / 2.0) - kClockLift;
+        clockPlaces_[k] = QRect(candles_[k]->x() - 7, top, kClockWidth, kClockHeight);
+    }
+}
+
+void MenuScreen::PlaceLinks()
+{
+    const ScaleState& sc = look_.scale();
+    for (const LinkIcon& icon : kLinkIcons) {
+        MenuPicture& picture = link(icon.which);
+        const int left = icon.right ? sc.clientWidth - kIconSize - kIconColumnGap : kIconColumnGap;
+        picture.setGeometry(left, icon.top, kIconSize, kIconSize);
+        if (icon.which != MenuLink::Account) picture.SetImage(look_.Named(QString::fromLatin1(icon.picture)));
+        // No store address is configured, so the store icon stays away.
+        picture.setVisible(icon.which != MenuLink::StorePage);
+    }
+}
+
+void MenuScreen::hideEvent(QHideEvent* e)
+{
+    timer1_.stop();
+    timerCal_.stop();
+    balloon_->hide();
+    SetAnimation(false);
+    QWidget::hideEvent(e);
 }
 
 void MenuScreen::SetMembers(const std::array<QString, 5>& captions)

@@ -113,6 +113,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     });
     title_ = new TitleScreen(look_, words_, this);
     menu_ = new MenuScreen(look_, words_, this);
+    menu_->SetPacks(LocatorFor(options.packFolders));
+    menu_->SetClock(options.clock);
     table_ = new TableScreen(look_, words_, options.sounds ? *options.sounds : silent_, this);
     menu_->hide();
     table_->hide();
@@ -149,6 +151,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
         settings_.clubView = settings_.clubView == 1 ? 2 : 1;
         BuildMenuScreen();
     });
+    connect(menu_, &MenuScreen::CaptionTintChanged, this, [this](int variant) { settings_.captionTint = variant; });
+    connect(menu_, &MenuScreen::LinkChosen, this, &TForm1::OpenLink);
     for (auto signal : {&MenuScreen::TopTenChosen, &MenuScreen::OptionsChosen, &MenuScreen::HistoryChosen})
         connect(menu_, signal, this, [this] { prompts_.NotYet(); });
     connect(title_, &TitleScreen::Finished, this, &TForm1::EndTitleScreen);
@@ -171,6 +175,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     });
     connect(table_, &TableScreen::DealStarted, &recording_, &GameRecording::DealStarted);
     connect(table_, &TableScreen::DealStarted, this, [this] {
+        // The menu may have left its own background behind.
+        if (settings_.menuDesign != settings_.tableDesign) loader_->LoadBackground(settings_.tableDesign == 1);
         loader_->ChooseBackOfDay(
             QDate::currentDate(), [this](int n) { return rng_.Uniform(static_cast<std::uint32_t>(n)); });
         look_.Reloaded();
@@ -311,12 +317,42 @@ void TForm1::BuildMenuScreen()
         move(area.left() + RoundEven((area.width() - width()) / 2.0),
             area.top() + RoundEven((area.height() - height()) / 2.0));
     }
+    // The menu has a background of its own when its design is not the table's.
+    if (settings_.menuDesign != settings_.tableDesign) {
+        loader_->LoadBackground(settings_.menuDesign == 1);
+        look_.Reloaded();
+    }
     menu_->ApplyDesign(settings_.menuDesign, settings_.newButtons);
     ApplyTouch();
     menu_->Retranslate(settings_.clubView);
     RefreshMembers();
+    menu_->Build(settings_);
     menu_->show();
     update();
+}
+
+void TForm1::OpenLink(MenuLink which)
+{
+    switch (which) {
+    case MenuLink::Tournament:
+        // No account is logged in before the account window exists.
+        prompts_.Attention(Text(W::LogInToAccount), QString(), QString());
+        break;
+    case MenuLink::AndroidPackage:
+        // No package address is configured.
+        prompts_.Attention(Text(W::Download), QStringLiteral("\"") + ToQString(words_.Title()) + QStringLiteral(".apk\""), QString());
+        break;
+    case MenuLink::OnlineHelp:
+        Help();
+        break;
+    case MenuLink::OtherGames:
+    case MenuLink::StorePage:
+    case MenuLink::WorldTopTen:
+    case MenuLink::WorldStatistics:
+    case MenuLink::Account:
+        prompts_.NotYet();
+        break;
+    }
 }
 
 std::shared_ptr<const TouchEffect> TForm1::ButtonTouch() const

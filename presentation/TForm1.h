@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include <QLabel>
 #include <QMenu>
 #include <QWidget>
 
@@ -51,6 +52,8 @@ public:
         MusicPlayer* music = nullptr;
         // How often a game recording takes a frame (`TimerGIF`).
         std::chrono::milliseconds gifTick = GameRecording::kTick;
+        // The time the menu's clock, calendar and flames see; none: the system clock.
+        MenuScreen::Clock clock;
     };
 
     TForm1(const Options& options, Prompts& prompts);
@@ -101,6 +104,8 @@ private:
     void MissingImage(const QString& name) override;
 
     void BuildMenuScreen();
+    // A menu link icon: the windows behind them are not there yet.
+    void OpenLink(MenuLink which);
     // Writes the built-in tune to the temporary file unless it is there, and opens it.
     void PrepareMusic();
     // Starts the tune again when it has ended while the title or the menu is shown.

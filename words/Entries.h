@@ -400,6 +400,9 @@ enum class W : int {
     NoHistoryFiles,
     CantSaveHistory,
     NotYetAvailable,
+    // The title screen's release date and author credit (short: it stands between the two logos).
+    ReleaseDate,
+    AuthorCredit,
 };
 
 } // namespace corvane::words

@@ -13,10 +13,10 @@ namespace corvane::words {
 inline constexpr int LanguageCount = 10;
 // The listed table; the entries after it follow on from ListedCount + 1.
 inline constexpr int ListedCount = 376;
-inline constexpr int ExtraCount = 17;
+inline constexpr int ExtraCount = 19;
 inline constexpr int EntryCount = ListedCount + ExtraCount;
 
-static_assert(static_cast<int>(W::NotYetAvailable) == EntryCount, "the last entry closes the table");
+static_assert(static_cast<int>(W::AuthorCredit) == EntryCount, "the last entry closes the table");
 
 namespace Language {
 inline constexpr int English = 0;

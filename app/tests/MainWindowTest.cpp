@@ -58,10 +58,10 @@ public:
     }
     Byte Trump(Byte) override { return Suit::None; }
     void GeneralCount(const QString&, const storage::TCount&) override { ++counts; }
-    int Speed(int current) override
+    SpeedChoice Speed(int current) override
     {
         speedAsked = current;
-        return speedChosen;
+        return {speedChosen, speedDesignLost};
     }
     void NotYet() override { ++notYet; }
 
@@ -71,6 +71,7 @@ public:
     QStringList errors, infos, attentions;
     int counts = 0, notYet = 0;
     int speedAsked = 0, speedChosen = 4;
+    bool speedDesignLost = false;
 };
 
 struct WindowFixture : ::testing::Test {
@@ -502,6 +503,27 @@ TEST_F(WindowFixture, TheSpeedItemSetsTheSpeedOfTheTable)
     EXPECT_EQ(prompts.speedAsked, 4) << "the window opens at the stored speed";
     EXPECT_EQ(form->settings().speed, 6);
     EXPECT_EQ(form->table().sprites().speed(), FlightSpeed::S6);
+}
+
+// A design the speed window could not show without the graphics pack is not offered again.
+TEST_F(WindowFixture, TheSpeedWindowsLostDesignIsStoredAsDesignOne)
+{
+    for (const bool lost : {false, true}) {
+        form.reset();
+        storage::Settings settings;
+        storage::SetDialogDesign(settings, 4);
+        { std::ofstream(folder.path() / "Corvix.ini", std::ios::binary) << storage::SettingsText(settings); }
+        Open();
+        ASSERT_EQ(storage::DialogDesign(form->settings()), 4);
+        form->EndTitleScreen();
+        QAction* speed = nullptr;
+        for (QAction* a : form->findChildren<QAction*>())
+            if (a->data().toInt() == static_cast<int>(words::W::Speed)) speed = a;
+        ASSERT_NE(speed, nullptr);
+        prompts.speedDesignLost = lost;
+        speed->trigger();
+        EXPECT_EQ(storage::DialogDesign(form->settings()), lost ? 1 : 4) << lost;
+    }
 }
 
 } // namespace

@@ -52,7 +52,27 @@ std::vector<Expected> catalogue()
     }
     for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
         list.push_back({QString("Cap") + language, 800, 140, "png"});
+    // The dialogs' title pictures of design 2.
+    for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
+        list.push_back({QString("Speed") + language, 300, 48, "png"});
+    // The menu's straps, plain and for network games.
+    for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"}) {
+        list.push_back({QString("Elite") + language, 700, 80, "png"});
+        list.push_back({QString("Net__") + language, 700, 80, "png"});
+    }
+    // The menu's link icons, account lamps and panel medals.
+    for (const char* icon : {"AdvGiftR", "Android", "GooglePlay", "Earth48", "Stats", "Account48", "GHelp48", "GTour48"})
+        list.push_back({icon, 48, 48, "png"});
+    for (const char* lamp : {"LampR24", "LampY24", "LampG24"})
+        list.push_back({lamp, 24, 24, "png"});
+    for (const char* medal : {"GMEDAL01", "GMEDAL02", "GMEDAL03"})
+        list.push_back({medal, 40, 40, "png"});
     const std::vector<Expected> single {
+        {"GifMenu1", 160, 200, "gif"},
+        {"GifMenu2", 160, 200, "gif"},
+        {"GCandleL", 100, 200, "png"},
+        {"GCandleR", 100, 200, "png"},
+        {"GFlames", 120, 30, "png"},
         {"TabloSm", 155, 95, "png"},
         {"TabloBg", 310, 190, "png"},
         {"Hand_Up", 40, 60, "png"},
@@ -79,8 +99,25 @@ std::vector<Expected> catalogue()
         {"GFree", 10, 10, "png"},
         {"AdvBar3", 350, 80, "png"},
         {"Attention48", 48, 48, "png"},
+        {"GCap300", 300, 64, "png"},
+        {"GCap550", 550, 64, "png"},
+        {"GSpeedCard", 128, 128, "png"},
     };
     list.insert(list.end(), single.begin(), single.end());
+    // The title screen's runners and the menu clock's and statistics panel's pictures.
+    for (int n = 1; n <= 4; ++n)
+        list.push_back({QString("Runner%1").arg(n), 60, 70, "png"});
+    list.push_back({"GClockBG", 115, 64, "png"});
+    for (int d = 0; d <= 9; ++d)
+        list.push_back({QString("GBClock%1").arg(d), d == 4 ? 19 : 18, 40, "png"});
+    list.push_back({"GBClockP", 3, 27, "png"});
+    for (const char* colour : {"R", "A", "G", "Y", "V", "L", "N"}) {
+        for (int d = 0; d <= 9; ++d)
+            list.push_back({QString("G") + colour + "Clock" + QString::number(d), 18, 40, "png"});
+        list.push_back({QString("G") + colour + "ClockM", 18, 40, "png"});
+    }
+    list.push_back({"Windows", 48, 48, "png"});
+    list.push_back({"GQels128", 128, 128, "png"});
     return list;
 }
 
@@ -233,3 +270,15 @@ TEST_F(ImagesTest, TurnedBacksAreTheUprightBacksTurned)
 }
 
 } // namespace
+
+// The title screen draws its runners opaque on its silver panel: their ground must be that silver.
+TEST_F(ImagesTest, RunnersStandOnTheTitlePanelsSilver)
+{
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const QImage runner = load(QString("Runner%1").arg(n));
+        for (const QPoint& corner : {QPoint(0, 0), QPoint(59, 0), QPoint(0, 69), QPoint(59, 69)})
+            EXPECT_EQ(runner.pixel(corner), qRgb(192, 192, 192));
+        EXPECT_NE(runner.pixel(30, 30), qRgb(192, 192, 192)); // the figure itself
+    }
+}

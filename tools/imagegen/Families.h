@@ -8,6 +8,10 @@ namespace imagegen {
 void addCardFaces(ImageSet& set);
 void addCardBacks(ImageSet& set);
 void addSuitSymbols(ImageSet& set);
+// The title screen's four runners, "Runner1" to "Runner4".
+void addRunners(ImageSet& set);
+// The menu clock's and statistics panel's face, digits and icons.
+void addMenuClockPictures(ImageSet& set);
 void addBoards(ImageSet& set);
 void addBidBars(ImageSet& set);
 void addStars(ImageSet& set);
@@ -20,9 +24,16 @@ void addFelt(ImageSet& set);
 void addRecordingFelt(ImageSet& set);
 void addTitles(ImageSet& set);
 void addMenuPictures(ImageSet& set);
+// The menu screen's animations, candelabra, link icons, medals and straps.
+void addMenuScreenPictures(ImageSet& set);
 void addIcons(ImageSet& set);
 void addButtonEdges(ImageSet& set);
 void addCursors(ImageSet& set);
+
+// The dialog designs' built-in pictures.
+void addDialogPictures(ImageSet& set);
+// The graphics pack's pictures of the dialog designs.
+void addDialogPackPictures(ImageSet& set);
 
 // The graphics pack's pictures, drawn on their own for "QelCGraph1.dll".
 void addGraphicsPack(ImageSet& set);

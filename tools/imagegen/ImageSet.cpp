@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <stdexcept>
 
+#include "presentation/recording/GifWriter.h"
+
 namespace imagegen {
 
 namespace {
@@ -19,6 +21,8 @@ QString extensionOf(FileKind kind)
         return QStringLiteral("bmp");
     case FileKind::Jpeg:
         return QStringLiteral("jpg");
+    case FileKind::Gif:
+        return QStringLiteral("gif");
     }
     return {};
 }
@@ -50,6 +54,14 @@ QByteArray encode(const NamedImage& entry)
     case FileKind::Jpeg:
         entry.image.convertToFormat(QImage::Format_RGB888).save(&buffer, "JPG", 90);
         break;
+    case FileKind::Gif: {
+        // The recording's writer: each frame gets its own median-cut palette.
+        corvane::GifWriter gif(buffer, entry.image.size());
+        for (const QImage& frame : entry.frames)
+            gif.Add(frame, QPoint(0, 0), entry.frameMs);
+        if (!gif.Close()) return {};
+        break;
+    }
     }
     return bytes;
 }
@@ -62,6 +74,14 @@ void ImageSet::add(const QString& name, FileKind kind, const QImage& image)
         if (entry.name == name) throw std::logic_error("duplicate picture name " + name.toStdString());
     }
     m_images.push_back({name, kind, image});
+}
+
+void ImageSet::addAnimation(const QString& name, const std::vector<QImage>& frames, int frameMs)
+{
+    if (frames.empty()) throw std::logic_error("no frames for " + name.toStdString());
+    add(name, FileKind::Gif, frames.front());
+    m_images.back().frames = frames;
+    m_images.back().frameMs = frameMs;
 }
 
 const QImage& ImageSet::find(const QString& name) const

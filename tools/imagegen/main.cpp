@@ -31,10 +31,13 @@ int main(int argc, char** argv)
         for (auto family : {imagegen::addCardFaces, imagegen::addCardBacks, imagegen::addSuitSymbols,
                  imagegen::addBoards, imagegen::addBidBars, imagegen::addStars, imagegen::addHands,
                  imagegen::addFrames, imagegen::addDeckPile, imagegen::addTimers, imagegen::addFelt,
-                 imagegen::addTitles, imagegen::addMenuPictures, imagegen::addIcons,
-                 imagegen::addButtonEdges, imagegen::addCursors}) {
+                 imagegen::addTitles, imagegen::addMenuPictures, imagegen::addMenuScreenPictures, imagegen::addIcons,
+                 imagegen::addButtonEdges, imagegen::addCursors, imagegen::addDialogPictures}) {
             family(set);
         }
+        // Last: the panel's icons give way to link icons of the same name drawn before them.
+        imagegen::addRunners(set);
+        imagegen::addMenuClockPictures(set);
     }
     QString error;
     if (!set.write(folder, error)) {

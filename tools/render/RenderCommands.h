@@ -8,5 +8,10 @@ namespace corvane::render {
 
 int Button(const std::vector<std::string>& args);
 int SoundFile(const std::vector<std::string>& args);
+int Menu(const std::vector<std::string>& args);
+// The title screen, the menu clock and the statistics panel.
+int TitleFile(const std::vector<std::string>& args);
+int ClockFile(const std::vector<std::string>& args);
+int PanelFile(const std::vector<std::string>& args);
 
 } // namespace corvane::render

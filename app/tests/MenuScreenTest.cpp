@@ -1,0 +1,218 @@
+// The menu screen at the real main window, offscreen: caption colours, flames, side pictures,
+// calendar pages and link icons.
+#include <array>
+#include <filesystem>
+#include <memory>
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "presentation/TForm1.h"
+#include "presentation/menu/Candelabrum.h"
+#include "presentation/menu/FlamePhases.h"
+#include "presentation/menu/MenuPicture.h"
+#include "presentation/menu/RecolourImage.h"
+#include "presentation/menu/SidePicture.h"
+#include "storage/SettingsFile.h"
+#include "tests/support/CountingPrompts.h"
+#include "tests/support/ScratchProgram.h"
+
+namespace corvane {
+namespace {
+
+QImage OnePixel(QRgb colour)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, colour);
+    return image;
+}
+
+TEST(RecolourImage, EachVariantSwapsTheChannelsOfItsRow)
+{
+    struct Case {
+        int variant;
+        QRgb in;
+        QRgb out;
+    };
+    const Case cases[] = {
+        {1, qRgba(200, 60, 30, 255), qRgba(200, 60, 30, 255)},
+        // B' = round(0.7 * 30) = 21, G' = 21 + round(0.4 * 179) = 93.
+        {2, qRgba(200, 60, 30, 255), qRgba(200, 93, 21, 255)},
+        // Variant 2 leaves a pixel that is not mainly red.
+        {2, qRgba(100, 150, 20, 255), qRgba(100, 150, 20, 255)},
+        {2, qRgba(90, 40, 90, 255), qRgba(90, 40, 90, 255)},
+        {3, qRgba(200, 60, 30, 255), qRgba(200, 200, 30, 255)},
+        {4, qRgba(200, 60, 30, 255), qRgba(60, 200, 30, 255)},
+        {5, qRgba(200, 60, 30, 255), qRgba(30, 200, 200, 255)},
+        {6, qRgba(200, 60, 30, 255), qRgba(30, 60, 200, 255)},
+        {7, qRgba(200, 60, 30, 255), qRgba(200, 60, 200, 255)},
+        // A half-transparent edge keeps its alpha and its straight channels.
+        {4, qRgba(200, 60, 30, 128), qRgba(60, 200, 30, 128)},
+        // Out of range: unchanged, never a crash.
+        {0, qRgba(200, 60, 30, 255), qRgba(200, 60, 30, 255)},
+        {8, qRgba(200, 60, 30, 255), qRgba(200, 60, 30, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << c.variant << " pixel " << std::hex << c.in);
+        QImage image = OnePixel(c.in);
+        RecolourImage(image, c.variant);
+        EXPECT_EQ(image.pixel(0, 0), c.out);
+    }
+    QImage empty;
+    RecolourImage(empty, 3);
+    EXPECT_TRUE(empty.isNull());
+}
+
+TEST(FlamePhases, EveryFlameRepeatsAfterSixTicksAndShowsEachFrameOnce)
+{
+    int phase = 0;
+    std::array<std::array<bool, 6>, kFlames> seen {};
+    for (int tick = 0; tick < kFlamePhases; ++tick) {
+        const auto frames = FlameFrames(phase);
+        for (int f = 0; f < kFlames; ++f)
+            seen[f][frames[f]] = true;
+        phase = NextFlamePhase(phase);
+    }
+    EXPECT_EQ(phase, 0);
+    for (int f = 0; f < kFlames; ++f) {
+        for (int frame = 0; frame < 6; ++frame)
+            EXPECT_TRUE(seen[f][frame]) << "flame " << f << " frame " << frame;
+    }
+    EXPECT_EQ(FlameFrames(1), (std::array<int, kFlames> {1, 2, 3, 1, 5, 0}));
+    EXPECT_EQ(NextFlamePhase(9), 0);
+}
+
+// The real main window on its menu, for settings written before it starts.
+class MenuFixture : public ::testing::Test {
+protected:
+    ScratchProgram folder {"menu-screen"};
+    CountingPrompts prompts;
+    std::unique_ptr<TForm1> form;
+
+    void Open(const storage::Settings& settings, bool withCalendar, QDateTime moment = QDateTime(
+                                                                          QDate(2026, 12, 25), QTime(15, 0, 0)))
+    {
+        storage::SaveSettings(settings, storage::ProgramFiles::In(folder.path(), folder.path()), false);
+        TForm1::Options options = folder.Options();
+        if (withCalendar) options.packFolders.push_back(std::filesystem::path(CORVANE_CALENDAR_PACK).parent_path());
+        options.clock = [moment] { return moment; };
+        form = std::make_unique<TForm1>(options, prompts);
+        form->show();
+        ASSERT_TRUE(form->StartUp());
+        form->EndTitleScreen();
+    }
+
+    MenuScreen& menu() { return form->menu(); }
+};
+
+storage::Settings Plain(int mode = 1)
+{
+    storage::Settings s;
+    s.music = false;
+    s.sound = false;
+    s.windowSize = mode;
+    return s;
+}
+
+TEST_F(MenuFixture, SevenCaptionClicksBringTheFirstColoursBack)
+{
+    Open(Plain(), false);
+    const QImage first = menu().caption().image();
+    const QImage firstStrap = menu().strap().image();
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(firstStrap.isNull());
+    for (int click = 1; click <= 7; ++click) {
+        QTest::mouseClick(&menu().caption(), Qt::LeftButton);
+        const int expected = click == 7 ? 1 : click + 1;
+        EXPECT_EQ(menu().captionTint(), expected);
+        EXPECT_EQ(form->settings().captionTint, expected);
+        if (click < 7) {
+            EXPECT_NE(menu().caption().image(), first) << "click " << click;
+            EXPECT_NE(menu().strap().image(), firstStrap) << "click " << click;
+        }
+    }
+    EXPECT_EQ(menu().caption().image(), first);
+    EXPECT_EQ(menu().strap().image(), firstStrap);
+}
+
+TEST_F(MenuFixture, SixTicksBringEveryFlameBack)
+{
+    Open(Plain(), false);
+    const std::array<int, 3> left = menu().candelabrum(0).frames();
+    const std::array<int, 3> right = menu().candelabrum(1).frames();
+    menu().Tick();
+    EXPECT_NE(menu().candelabrum(0).frames(), left);
+    for (int k = 1; k < kFlamePhases; ++k)
+        menu().Tick();
+    EXPECT_EQ(menu().candelabrum(0).frames(), left);
+    EXPECT_EQ(menu().candelabrum(1).frames(), right);
+    EXPECT_TRUE(menu().timer1().isActive());
+    EXPECT_EQ(menu().timer1().interval(), 20);
+}
+
+TEST_F(MenuFixture, WithTheGifOptionOffTheSidePicturesRestOnFramesZeroAndOne)
+{
+    storage::Settings s = Plain();
+    s.animation = false;
+    Open(s, false);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GT(menu().sidePicture(k).frameCount(), 1) << "a real animation";
+        EXPECT_FALSE(menu().sidePicture(k).running());
+        EXPECT_EQ(menu().sidePicture(k).currentFrame(), k);
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(menu().sidePicture(0).currentFrame(), 0);
+    EXPECT_EQ(menu().sidePicture(1).currentFrame(), 1);
+    menu().SetAnimation(true);
+    EXPECT_TRUE(menu().sidePicture(0).running());
+    EXPECT_TRUE(menu().sidePicture(1).running());
+    menu().SetAnimation(false);
+    EXPECT_EQ(menu().sidePicture(1).currentFrame(), 1);
+}
+
+TEST_F(MenuFixture, WithoutTheCalendarPackThereAreNoPagesAndTheCandelabraStandInside)
+{
+    Open(Plain(3), false);
+    const ScaleState sc = ScaleState::ForMode(3);
+    EXPECT_FALSE(menu().calendarPage(0).isVisible());
+    EXPECT_FALSE(menu().calendarPage(1).isVisible());
+    EXPECT_FALSE(menu().timerCal().isActive());
+    EXPECT_EQ(menu().candelabrum(0).pos(), QPoint(sc.PlaceNaturalX(60, 100), sc.PlaceNaturalY(30, 200)));
+    EXPECT_EQ(menu().candelabrum(1).pos(), QPoint(sc.PlaceNaturalX(600, 100), sc.PlaceNaturalY(30, 200)));
+}
+
+TEST_F(MenuFixture, WithTheCalendarPackThePagesShowAndTheCandelabraMoveOut)
+{
+    Open(Plain(3), true);
+    const ScaleState sc = ScaleState::ForMode(3);
+    ASSERT_TRUE(menu().calendarPage(0).isVisible());
+    ASSERT_TRUE(menu().calendarPage(1).isVisible());
+    EXPECT_EQ(menu().calendarPage(0).geometry(), QRect(sc.PlaceNaturalX(150, 60), sc.PlaceNaturalY(95, 100), 60, 100));
+    EXPECT_EQ(menu().calendarPage(1).geometry(), QRect(sc.PlaceNaturalX(550, 60), sc.PlaceNaturalY(95, 100), 60, 100));
+    EXPECT_EQ(menu().candelabrum(0).x(), sc.PlaceNaturalX(40, 100));
+    EXPECT_EQ(menu().candelabrum(1).x(), sc.PlaceNaturalX(620, 100));
+    EXPECT_TRUE(menu().timerCal().isActive());
+    EXPECT_EQ(menu().timerCal().interval(), 10000);
+    EXPECT_EQ(menu().calendarPage(0).image().size(), QSize(60, 100));
+    // The right page turns on the calendar timer's tick.
+    const QImage before = menu().calendarPage(1).image();
+    menu().TimerCalTimer();
+    EXPECT_NE(menu().calendarPage(1).image(), before);
+}
+
+TEST_F(MenuFixture, EveryLinkIconAnswersAClickWithoutAWindowBehindIt)
+{
+    Open(Plain(), false);
+    for (const MenuLink which : {MenuLink::OtherGames, MenuLink::AndroidPackage, MenuLink::Tournament,
+             MenuLink::WorldTopTen, MenuLink::WorldStatistics, MenuLink::Account}) {
+        MenuPicture& icon = menu().link(which);
+        EXPECT_TRUE(icon.isVisible());
+        EXPECT_FALSE(icon.image().isNull());
+        QTest::mouseClick(&icon, Qt::LeftButton);
+    }
+    EXPECT_EQ(form->currentScreen(), TForm1::Screen::Menu);
+}
+
+} // namespace
+} // namespace corvane

@@ -1,0 +1,14 @@
+#include "Families.h"
+#include "MenuArt.h"
+
+namespace imagegen {
+
+void addMenuScreenPictures(ImageSet& set)
+{
+    addMenuAnimations(set);
+    addCandelabra(set);
+    addMenuIcons(set);
+    addMenuStraps(set);
+}
+
+} // namespace imagegen

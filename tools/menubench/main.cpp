@@ -1,0 +1,69 @@
+// corvane-menu-bench [seconds]: leaves the main menu of window mode 5 alone for a while (10 s by
+// default) with its flames, side pictures and calendar running, and prints the process's processor
+// time over the wall time: the share of one core the idle menu costs.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "presentation/FontSubstitutes.h"
+#include "presentation/TForm1.h"
+#include "resources/Images.h"
+#include "storage/SettingsFile.h"
+#include "tests/support/CountingPrompts.h"
+#include "tests/support/ScratchProgram.h"
+
+namespace {
+
+double ProcessSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    corvane::InitImages();
+    corvane::InstallFontSubstitutes();
+    corvane::ScratchProgram folder("menu-bench");
+    corvane::storage::Settings settings;
+    settings.windowSize = 5;
+    settings.music = false;
+    settings.sound = false;
+    corvane::storage::SaveSettings(settings, corvane::storage::ProgramFiles::In(folder.path(), folder.path()), false);
+    corvane::TForm1::Options options = folder.Options();
+    // The calendar pack the build makes, so its pages are part of the screen.
+    options.packFolders.push_back(CORVANE_BUILD_DIR);
+    corvane::CountingPrompts prompts;
+    corvane::TForm1 form(options, prompts);
+    form.show();
+    if (!form.StartUp()) return 1;
+    form.EndTitleScreen();
+    // The first paint of the whole screen is not what the idle menu costs.
+    QTimer::singleShot(500, &app, [] {});
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 500)
+        app.processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    const double cpuBefore = ProcessSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    app.exec();
+    const double cpu = ProcessSeconds() - cpuBefore;
+    const double wallSeconds = static_cast<double>(wall.elapsed()) / 1000.0;
+    std::printf("idle menu, mode 5: %.2f s of processor in %.2f s: %.1f %% of one core (flame ticks: %s)\n", cpu,
+        wallSeconds, 100.0 * cpu / wallSeconds, form.menu().timer1().isActive() ? "running" : "stopped");
+    return 0;
+}
