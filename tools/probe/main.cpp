@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "CalendarCommand.h"
 #include "EngineCommands.h"
 #include "FlightCommands.h"
 #include "ProbeArgs.h"
@@ -26,6 +27,7 @@ std::string Answer(TableSession& table, const std::vector<std::string_view>& wor
         if (auto answer = RunWordsCommand(words)) return *answer;
         if (auto answer = RunFlightCommand(words)) return *answer;
         if (auto answer = RunVoiceCommand(words)) return *answer;
+        if (auto answer = RunCalendarCommand(words)) return *answer;
         return "error: unknown command " + Quoted(words[0]);
     } catch (const ProbeError& e) {
         return "error: " + e.reason;
