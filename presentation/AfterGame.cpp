@@ -15,13 +15,13 @@ void AfterGame::Error(W entry) const
     prompts_.Error(Lines(words_(entry)));
 }
 
-void AfterGame::Record(const GameEnd& end, const PlayerAtTable& player, const std::filesystem::path& historyFolder,
+std::optional<CycleEnd> AfterGame::Record(const GameEnd& end, const PlayerAtTable& player, const std::filesystem::path& historyFolder,
     const std::filesystem::path& list, bool noWrite, std::time_t now) const
 {
     if (end.how == GameEnd::How::LeftEarly) {
         if (storage::RemoveMember(list, player.slot, noWrite) == storage::ListWrite::Failed)
             Error(W::DiskWriteError);
-        return;
+        return std::nullopt;
     }
     const double rating = storage::LocalRating(end.gameNumber - 1, end.localResult, player.ratingBefore);
     const storage::HisStr record {
@@ -38,8 +38,12 @@ void AfterGame::Record(const GameEnd& end, const PlayerAtTable& player, const st
     game.cycleScoreBefore = player.entry.total;
     game.ratingBefore = player.ratingBefore;
     game.result = end.localResult;
-    if (storage::FinishLocalGame(list, game, noWrite).write == storage::ListWrite::Failed)
-        Error(W::DiskWriteError);
+    const storage::LocalGameOutcome outcome = storage::FinishLocalGame(list, game, noWrite);
+    if (outcome.write == storage::ListWrite::Failed) Error(W::DiskWriteError);
+    // A list that is missing or damaged now took no score: there is nothing to tell.
+    if (outcome.write == storage::ListWrite::Damaged || end.gameNumber % storage::kCycleLength != 0) return std::nullopt;
+    // Only games against the computer are recorded here so far.
+    return CycleEnd {outcome.place, game.cycleScoreBefore + game.result, CyclePlayer::Computer};
 }
 
 } // namespace corvane

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "flow/FlowHost.h"
 #include "presentation/Prompts.h"
@@ -27,8 +28,9 @@ public:
     {
     }
 
-    // list: the player list the game was started from; noWrite: the list may not be rewritten.
-    void Record(const GameEnd& end, const PlayerAtTable& player, const std::filesystem::path& historyFolder,
+    // list: the player list the game was started from; noWrite: the list may not be rewritten. A game
+    // that completes a cycle of 20 gives what the end-of-game window shows, once the list is written.
+    std::optional<CycleEnd> Record(const GameEnd& end, const PlayerAtTable& player, const std::filesystem::path& historyFolder,
         const std::filesystem::path& list, bool noWrite, std::time_t now) const;
 
 private:

@@ -253,10 +253,9 @@ QImage drawRibbon(int width, int height)
     return image;
 }
 
-// Design 4's window: black with a violet glow, a thin gold frame and a medallion where the icon turns.
-QImage drawSpeedWindow(int iconX, int iconY)
+// Design 4's dark window: a violet glow, faint stars, a thin gold frame and a gold line under the title.
+QImage drawPurpleWindow(int width, int height, int lineY)
 {
-    constexpr int width = 310, height = 275;
     QImage image = newCanvas(width, height, Qt::black);
     QPainter p(&image);
     prepare(p);
@@ -281,7 +280,16 @@ QImage drawSpeedWindow(int iconX, int iconY)
     line.setColorAt(0, QColor(222, 170, 50, 0));
     line.setColorAt(0.5, kGold);
     line.setColorAt(1, QColor(222, 170, 50, 0));
-    p.fillRect(QRectF(12, 70, width - 24, 2), line);
+    p.fillRect(QRectF(12, lineY, width - 24, 2), line);
+    return image;
+}
+
+// Design 4's speed window, with a medallion where the icon turns.
+QImage drawSpeedWindow(int iconX, int iconY)
+{
+    QImage image = drawPurpleWindow(310, 275, 70);
+    QPainter p(&image);
+    prepare(p);
     const QPointF centre(iconX + 24, iconY + 24);
     QRadialGradient well(centre, 40);
     well.setColorAt(0, QColor(70, 20, 110));
@@ -303,13 +311,12 @@ QImage drawSpeedWindow(int iconX, int iconY)
 
 // Design 3's title and design 4's overlay: the word in gold letters, a little left of the middle so
 // it sits on the ribbon in one and on the window's middle in the other.
-QImage drawPackTitle(const QString& word)
+QImage drawPackTitle(const QString& word, const QSize& size = {340, 80}, const QRectF& letters = {72, 22, 180, 34})
 {
-    constexpr int width = 340, height = 80;
-    QImage image = newCanvas(width, height);
+    QImage image = newCanvas(size.width(), size.height());
     QPainter p(&image);
     prepare(p);
-    goldLetters(p, fittedWord(word, QRectF(72, 22, 180, 34)), kWine, 4);
+    goldLetters(p, fittedWord(word, letters), kWine, 4);
     return image;
 }
 
@@ -365,6 +372,9 @@ void addDialogPictures(ImageSet& set)
         set.add("Speed" + suffix, FileKind::Png, drawConciseTitle(word));
     });
     set.add("GSpeedCard", FileKind::Png, drawSpeedCard());
+    forEachPictureLanguage(W::CompletionOfGame, [&](const QString& suffix, const QString& word) {
+        set.add("EndGame" + suffix, FileKind::Png, drawConciseTitle(word));
+    });
 }
 
 void addDialogPackPictures(ImageSet& set)
@@ -376,6 +386,12 @@ void addDialogPackPictures(ImageSet& set)
         set.add("GFormSpeed" + suffix, FileKind::Png, drawPackTitle(word));
     });
     set.add("GIcon48Speed", FileKind::Png, drawSpeedIcon());
+    // The end-of-game window: its title sits on the wide ribbon in design 3 and over the window's
+    // middle in design 4. Its window picture has the size of the window in design 4 (EndGamePlacement).
+    set.add("GFormEndG", FileKind::Png, drawPurpleWindow(560, 437, 80));
+    forEachPictureLanguage(W::CompletionOfGame, [&](const QString& suffix, const QString& word) {
+        set.add("GFormEndG" + suffix, FileKind::Png, drawPackTitle(word, {590, 100}, {165, 30, 260, 40}));
+    });
 }
 
 } // namespace imagegen

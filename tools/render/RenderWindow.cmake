@@ -1,0 +1,37 @@
+# Paints the dialogs with corvane-render window from a program folder holding the graphics pack, checks
+# each PNG's size, that design 4 takes the pack's window, and that bad arguments get 2.
+set(work ${CMAKE_CURRENT_BINARY_DIR}/render-window)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+file(COPY ${PACK} DESTINATION ${work})
+
+function(paint name w h)
+  execute_process(COMMAND ${RENDER} window ${ARGN} --out ${name}.png WORKING_DIRECTORY ${work}
+    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "corvane-render window ${ARGN}: exit ${rc}: ${err}")
+  endif()
+  file(READ ${work}/${name}.png header LIMIT 8 OFFSET 16 HEX)
+  string(SUBSTRING ${header} 0 8 hex_w)
+  string(SUBSTRING ${header} 8 8 hex_h)
+  math(EXPR got_w "0x${hex_w}")
+  math(EXPR got_h "0x${hex_h}")
+  if(NOT got_w EQUAL w OR NOT got_h EQUAL h)
+    message(FATAL_ERROR "${name}.png is ${got_w} x ${got_h}, expected ${w} x ${h}")
+  endif()
+endfunction()
+
+paint(endgame-d1 560 421 endgame --design 1 --place 1 --score 300)
+paint(endgame-d2 560 405 endgame --design 2 --place 4 --score 90 --kind lan --language 1)
+paint(endgame-d3 560 477 endgame --design 3 --place 14 --score 10 --kind account --language 5)
+paint(endgame-d4 560 437 endgame --design 4 --place 0 --score -5 --language 2)
+paint(topten 460 700 topten --kind lan)
+paint(speed 310 275 speed --design 4)
+
+foreach(bad "endgame --design 5" "endgame --kind robot" "endgame --place x" "lobby" "endgame --score")
+  separate_arguments(words UNIX_COMMAND "${bad}")
+  execute_process(COMMAND ${RENDER} window ${words} --out ${work}/bad.png RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "corvane-render window ${bad}: exit ${rc}, expected 2")
+  endif()
+endforeach()

@@ -1,0 +1,118 @@
+// corvane-render window: one of the program's dialogs painted offscreen with the given inputs. The
+// program folder is the current folder: the player lists and the packs are read from there.
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <QApplication>
+#include <QImage>
+
+#include "RenderCommands.h"
+#include "app/GraphicsPackPictures.h"
+#include "presentation/FontSubstitutes.h"
+#include "resources/Images.h"
+#include "storage/PlayerListFile.h"
+#include "windows/TFormEndGame.h"
+#include "windows/TFormSpeed.h"
+#include "windows/TFormTopTen.h"
+
+namespace corvane::render {
+
+namespace {
+
+constexpr const char* kUsage = "usage: corvane-render window <options|endgame|topten|history|about|speed>"
+                               " [--page <n>] [--design <1-4>] [--language <0-9>] [--place <P>] [--score <S>]"
+                               " [--kind <local|lan|account>] --out <file.png>\n";
+
+int Refuse(const std::string& why)
+{
+    std::fprintf(stderr, "corvane-render window: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+// A whole decimal number within [low, high], a minus sign allowed.
+std::optional<int> NumberIn(const std::string& text, int low, int high)
+{
+    const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() <= digits || text.size() > 7 || text.find_first_not_of("0123456789", digits) != std::string::npos)
+        return std::nullopt;
+    const int v = std::stoi(text);
+    if (v < low || v > high) return std::nullopt;
+    return v;
+}
+
+QImage Shot(QWidget& window)
+{
+    window.show();
+    QApplication::processEvents();
+    return window.grab().toImage();
+}
+
+} // namespace
+
+int Window(const std::vector<std::string>& args)
+{
+    if (args.empty()) return Refuse("which window?");
+    const std::string which = args[0];
+    std::map<std::string, std::string> options;
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        if (args[i].rfind("--", 0) != 0 || i + 1 >= args.size()) return Refuse("bad argument '" + args[i] + "'");
+        options[args[i]] = args[i + 1];
+    }
+    const auto number = [&](const char* name, int low, int high, int fallback) -> std::optional<int> {
+        const auto it = options.find(name);
+        if (it == options.end()) return fallback;
+        return NumberIn(it->second, low, high);
+    };
+    const std::optional<int> design = number("--design", 1, 4, 1);
+    const std::optional<int> language = number("--language", 0, 9, 0);
+    const std::optional<int> place = number("--place", 0, 999999, 1);
+    const std::optional<int> score = number("--score", -999999, 999999, 0);
+    const std::optional<int> page = number("--page", 1, 9, 1);
+    if (!design || !language || !place || !score || !page) return Refuse("a number out of range");
+    const auto out = options.find("--out");
+    if (out == options.end()) return Refuse("--out is missing");
+    const std::string kindName = options.count("--kind") ? options["--kind"] : "local";
+    if (kindName != "local" && kindName != "lan" && kindName != "account") return Refuse("bad kind '" + kindName + "'");
+
+    InitImages();
+    InstallFontSubstitutes();
+    windows::DialogLook look;
+    look.design = *design;
+    look.language = *language;
+    look.serif = QFont(QStringLiteral("Comic Sans MS"));
+    look.decor = QFont(QStringLiteral("Comic Sans MS"));
+    look.graphics = GraphicsPackPictures(PackLocator::Standard());
+
+    QImage shot;
+    if (which == "endgame") {
+        const windows::EndPlayer player = kindName == "lan" ? windows::EndPlayer::Lan
+            : kindName == "account"                        ? windows::EndPlayer::Account
+                                                           : windows::EndPlayer::Computer;
+        // The service awards 25 points for the first place and 10 for the rest of the top ten.
+        const int qels = player != windows::EndPlayer::Account ? 0 : *place == 1 ? 25 : *place >= 2 && *place <= 10 ? 10 : 0;
+        windows::TFormEndGame window({*place, *score, player, qels}, look, false, {});
+        shot = Shot(window);
+    } else if (which == "topten") {
+        const windows::TopTenTable table = kindName == "lan" ? windows::TopTenTable::NetGames : windows::TopTenTable::GamesWithPc;
+        const auto list = storage::LoadPlayerList(table == windows::TopTenTable::NetGames ? "Corvix.net" : "Corvix.clb");
+        windows::TFormTopTen window(windows::PlanTopTen(list, table, *language), table, look, false);
+        shot = Shot(window);
+    } else if (which == "speed") {
+        windows::TFormSpeed window(4, look);
+        shot = Shot(window);
+    } else if (which == "options" || which == "history" || which == "about") {
+        std::fprintf(stderr, "corvane-render window: the %s window is not there yet\n", which.c_str());
+        return 1;
+    } else {
+        return Refuse("unknown window '" + which + "'");
+    }
+    if (!shot.save(QString::fromStdString(out->second), "PNG")) {
+        std::fprintf(stderr, "corvane-render window: cannot write %s\n", out->second.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace corvane::render

@@ -1,0 +1,191 @@
+#include "TFormEndGame.h"
+
+#include <QLabel>
+#include <QMovie>
+#include <QPainter>
+
+#include "DialogHeader.h"
+#include "TextFit.h"
+#include "WordText.h"
+
+namespace corvane::windows {
+
+using words::W;
+
+namespace {
+
+constexpr int kCaptionHeight = 40;
+constexpr int kMedalSide = 64;
+constexpr int kCoinSide = 56;
+
+int FontHeight(LineSize size)
+{
+    switch (size) {
+    case LineSize::Large:
+        return 30;
+    case LineSize::Normal:
+        return 24;
+    case LineSize::Small:
+        break;
+    }
+    return 18;
+}
+
+QImage BuiltIn(const QString& name)
+{
+    return QImage(QStringLiteral(":/images/") + name);
+}
+
+QString Suffix(int language)
+{
+    return QString::fromLatin1(words::Info(words::UsableLanguage(language)).pictureSuffix);
+}
+
+QImage WindowPicture(const DialogLook& look)
+{
+    if (!NeedsGraphicsPack(UsableDialogDesign(look.design))) return {};
+    return LoadDialogPicture({EndGamePictureNames().window, PictureSource::GraphicsPack, {}}, look.graphics);
+}
+
+} // namespace
+
+TFormEndGame::TFormEndGame(const EndGameInput& input, const DialogLook& look, bool animate,
+    std::function<void(Sound)> play, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , background_(WindowPicture(look))
+    , designFellBack_(NeedsGraphicsPack(UsableDialogDesign(look.design)) && background_.isNull())
+    , placement_(EndGamePlacementFor(ShownDialogDesign(look.design, !background_.isNull())))
+    , plan_(PlanEndGame(input, look.language, placement_.design))
+    , serif_(look.serif)
+    , serifPercent_(look.serifPercent)
+{
+    const EndGamePlacement& at = placement_;
+    const bool purple = at.design == DialogDesign::Purple;
+    const DialogColours colours = ColoursFor(at.design);
+    const DialogHeaderPictures pictures = HeaderPicturesFor(at.design, EndGamePictureNames(), Suffix(look.language));
+    if (!purple) background_ = QImage();
+    overlay_ = LoadDialogPicture(pictures.overlay, look.graphics);
+
+    setWindowTitle(WordText(W::CompletionOfGame, look.language));
+    setModal(true);
+    setFixedSize(at.clientWidth, at.clientHeight);
+    if (colours.window.isValid()) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, colours.window);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+    if (!purple) {
+        QFont caption = look.serif;
+        caption.setPixelSize(StyleHeight(kCaptionHeight, look.serifPercent));
+        header_ = new DialogHeader(pictures, look.graphics, WordText(W::CompletionOfGame, look.language), caption, this);
+        header_->setGeometry(at.header);
+    }
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setGeometry(at.animation);
+    animation_ = StartMovie(plan_.animation, picture, plan_.animationLoops, plan_.stillFrame, animate);
+    auto* club = new QLabel(this);
+    club->setObjectName(QStringLiteral("Image2"));
+    club->setGeometry(at.club);
+    // The club plays on while the window is open.
+    club_ = StartMovie(plan_.club, club, true, 1, animate);
+
+    ok_ = MakeDialogButton(
+        WordText(W::Ok, look.language), look.buttons, this, purple ? TColorSB::DCards : TColorSB::DRed);
+    ok_->setObjectName(QStringLiteral("Button1"));
+    ok_->SetFontColour(colours.button);
+    QFont decor = look.decor;
+    decor.setPixelSize(StyleHeight(20, look.decorPercent));
+    decor.setBold(true);
+    ok_->setFont(decor);
+    ok_->setGeometry(at.button);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (play) play(plan_.sound);
+}
+
+bool TFormEndGame::Show(QWidget* parent, const EndGameInput& input, const DialogLook& look, bool animate,
+    std::function<void(Sound)> play)
+{
+    TFormEndGame window(input, look, animate, std::move(play), parent);
+    window.exec();
+    return window.DesignFellBack();
+}
+
+QMovie* TFormEndGame::StartMovie(const QString& name, QLabel* label, bool loops, int stillFrame, bool animate)
+{
+    auto* movie = new QMovie(QStringLiteral(":/images/") + name, QByteArray(), this);
+    // A GIF is read frame after frame: the still frame is reached only through the cache.
+    movie->setCacheMode(QMovie::CacheAll);
+    label->setMovie(movie);
+    if (!movie->isValid()) return movie;
+    if (!animate) {
+        movie->jumpToFrame(std::clamp(stillFrame - 1, 0, std::max(0, movie->frameCount() - 1)));
+        return movie;
+    }
+    if (!loops) {
+        // Played once: it rests on its last frame.
+        connect(movie, &QMovie::frameChanged, movie, [movie](int frame) {
+            if (frame == movie->frameCount() - 1) movie->setPaused(true);
+        });
+    }
+    movie->start();
+    return movie;
+}
+
+void TFormEndGame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (placement_.design == DialogDesign::Purple) {
+        p.fillRect(rect(), ColoursFor(placement_.design).window);
+        p.drawImage(0, 0, background_);
+        if (!overlay_.isNull()) p.drawImage(0, 0, overlay_);
+    }
+    PaintLines(p);
+}
+
+void TFormEndGame::PaintLines(QPainter& p) const
+{
+    const QRect area = placement_.text;
+    int y = area.top() + 8;
+    for (const EndLine& line : plan_.lines) {
+        QFont font = serif_;
+        font.setBold(line.size != LineSize::Small);
+        font.setPixelSize(StyleHeight(FontHeight(line.size), serifPercent_));
+        // A long line in a narrow language is written smaller rather than cut.
+        font = FitText(font, line.text, QSize(area.width() - 10, 2 * font.pixelSize()), Wrap::OneLine);
+        const int height = QFontMetrics(font).height();
+        p.setFont(font);
+        p.setPen(line.colour);
+        p.drawText(QRect(area.left(), y, area.width(), height), Qt::AlignCenter, line.text);
+        y += height + 6;
+    }
+    y += 4;
+    // The medal and the coins share a row: the medal at its end when there are coins, else in the middle.
+    const bool both = plan_.placePicture && plan_.qels;
+    if (plan_.placePicture) {
+        const int left = both ? area.right() - kMedalSide - 10 : area.center().x() - kMedalSide / 2;
+        const QRect medal(left, y, kMedalSide, kMedalSide);
+        p.drawImage(medal, BuiltIn(QStringLiteral("GMedal")));
+        const QImage place = BuiltIn(*plan_.placePicture);
+        p.drawImage(QRect(medal.center() - QPoint(place.width() / 2, place.height() / 2), place.size()), place);
+    }
+    if (plan_.accountIcon) p.drawImage(QRect(area.right() - 32, area.top(), 32, 32), BuiltIn(QStringLiteral("Account48")));
+    if (plan_.qels) {
+        const int middle = both ? area.left() + (area.width() - kMedalSide - 10) / 2 : area.center().x();
+        p.drawImage(QRect(middle - 110, y, kCoinSide, kCoinSide), BuiltIn(QStringLiteral("GQels128")));
+        p.drawImage(QRect(middle + 110 - kCoinSide, y, kCoinSide, kCoinSide), BuiltIn(QStringLiteral("GQelsT128")));
+        QFont digits = serif_;
+        digits.setBold(true);
+        digits.setPixelSize(StyleHeight(44, serifPercent_));
+        p.setFont(digits);
+        p.setPen(plan_.lines.back().colour);
+        p.drawText(QRect(middle - 50, y, 100, kCoinSide), Qt::AlignCenter, QString::number(*plan_.qels));
+    }
+}
+
+} // namespace corvane::windows
