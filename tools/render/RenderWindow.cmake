@@ -27,6 +27,8 @@ paint(endgame-d3 560 477 endgame --design 3 --place 14 --score 10 --kind account
 paint(endgame-d4 560 437 endgame --design 4 --place 0 --score -5 --language 2)
 paint(topten 460 700 topten --kind lan)
 paint(speed 310 275 speed --design 4)
+paint(history 593 474 history --language 2)
+paint(about 520 480 about --language 1)
 
 foreach(bad "endgame --design 5" "endgame --kind robot" "endgame --place x" "lobby" "endgame --score")
   separate_arguments(words UNIX_COMMAND "${bad}")

@@ -13,6 +13,8 @@
 #include "presentation/FontSubstitutes.h"
 #include "resources/Images.h"
 #include "storage/PlayerListFile.h"
+#include "windows/TFHistory.h"
+#include "windows/TFormAbout.h"
 #include "windows/TFormEndGame.h"
 #include "windows/TFormSpeed.h"
 #include "windows/TFormTopTen.h"
@@ -102,7 +104,13 @@ int Window(const std::vector<std::string>& args)
     } else if (which == "speed") {
         windows::TFormSpeed window(4, look);
         shot = Shot(window);
-    } else if (which == "options" || which == "history" || which == "about") {
+    } else if (which == "history") {
+        windows::TFHistory window("History", std::nullopt, look);
+        shot = Shot(window);
+    } else if (which == "about") {
+        windows::TFormAbout window(look);
+        shot = Shot(window);
+    } else if (which == "options") {
         std::fprintf(stderr, "corvane-render window: the %s window is not there yet\n", which.c_str());
         return 1;
     } else {

@@ -1,0 +1,119 @@
+#include "TFHistory.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "WordText.h"
+
+namespace corvane::windows {
+
+using words::W;
+
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kGridWidth = 555 + 22; // the columns and the scroll bar
+constexpr int kGridHeight = 380;
+const QColor kHeadingBackground(236, 232, 216);
+
+} // namespace
+
+TFHistory::TFHistory(std::filesystem::path folder, std::optional<int> remembered, const DialogLook& look, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , folder_(std::move(folder))
+    , items_(ListHistoryFiles(folder_))
+    , chosen_(ChosenHistoryFile(items_, remembered))
+{
+    setWindowTitle(WordText(W::HistoryOfGames, look.language));
+    setModal(true);
+    QFont font = look.serif;
+    font.setPixelSize(StyleHeight(13, look.serifPercent));
+
+    files_ = new QComboBox(this);
+    files_->setObjectName(QStringLiteral("ComboBox1"));
+    files_->setGeometry(kMargin, kMargin, 260, 26);
+    if (items_.empty()) {
+        files_->addItem(WordText(W::NoHistoryFiles, look.language));
+        files_->setEnabled(false);
+    }
+    for (const HistoryFileItem& item : items_)
+        files_->addItem(item.text, item.number);
+
+    grid_ = new QTableWidget(0, kHistoryColumns, this);
+    grid_->setObjectName(QStringLiteral("StringGrid1"));
+    grid_->setGeometry(kMargin, 2 * kMargin + 26, kGridWidth, kGridHeight);
+    grid_->setFont(font);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(20);
+    grid_->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: %1; }").arg(kHeadingBackground.name()));
+    const W headings[kHistoryColumns] = {W::HistoryTime, W::HistoryDate, W::HistoryPlayer, W::HistoryGames,
+        W::HistoryResult, W::HistoryRating, W::HistoryType};
+    QStringList labels;
+    for (const W h : headings)
+        labels << WordText(h, look.language);
+    grid_->setHorizontalHeaderLabels(labels);
+    for (int c = 0; c < kHistoryColumns; ++c)
+        grid_->setColumnWidth(c, kHistoryColumnWidths[c]);
+
+    auto* ok = MakeDialogButton(WordText(W::Ok, look.language), look.buttons, this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    QFont decor = look.decor;
+    decor.setPixelSize(StyleHeight(18, look.decorPercent));
+    decor.setBold(true);
+    ok->setFont(decor);
+    const int buttonTop = grid_->geometry().bottom() + kMargin + 1;
+    ok->setGeometry(kMargin + kGridWidth - 120, buttonTop, 120, 36);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(kGridWidth + 2 * kMargin, buttonTop + 36 + kMargin);
+
+    if (chosen_) {
+        files_->setCurrentIndex(files_->findData(*chosen_));
+        ShowFile(*chosen_);
+    }
+    connect(files_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const QVariant number = files_->itemData(index);
+        if (!number.isValid()) return;
+        chosen_ = number.toInt();
+        ShowFile(*chosen_);
+    });
+}
+
+std::optional<int> TFHistory::Show(
+    QWidget* parent, const std::filesystem::path& folder, std::optional<int> remembered, const DialogLook& look)
+{
+    TFHistory window(folder, remembered, look, parent);
+    window.exec();
+    return window.Chosen();
+}
+
+void TFHistory::ShowFile(int number)
+{
+    // Read afresh each time: the game may have written to it since.
+    const std::vector<HistoryRow> rows = HistoryRows(folder_, number);
+    grid_->clearContents();
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const QColor colour = HistoryRowColour(rows[r].type);
+        for (int c = 0; c < kHistoryColumns; ++c) {
+            const bool player = c == 2;
+            // The player is written from two pixels in; the other cells are centred as they stand.
+            auto* item = new QTableWidgetItem(player ? QStringLiteral(" ") + rows[r].cells[c].trimmed()
+                                                     : rows[r].cells[c].trimmed());
+            item->setTextAlignment(player ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            if (colour.isValid()) item->setForeground(colour);
+            grid_->setItem(r, c, item);
+        }
+    }
+    // A single game is not highlighted.
+    if (rows.size() > 1)
+        grid_->selectRow(0);
+    else
+        grid_->clearSelection();
+}
+
+} // namespace corvane::windows
