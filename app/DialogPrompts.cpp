@@ -74,6 +74,21 @@ SpeedChoice DialogPrompts::Speed(int current)
     return {answer.speed, answer.designFellBack};
 }
 
+void DialogPrompts::Help(words::HelpContext context)
+{
+    const int language = words::UsableLanguage(language_());
+    // A window in another language gives way to one in the language now chosen.
+    if (help_ && help_->language() != language) help_->close();
+    if (!help_ || help_->language() != language) {
+        help_ = new windows::TFormHelp(language, buttons_(), parent_());
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->Open(context);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void DialogPrompts::NotYet()
 {
     windows::ShowNotYet(parent_(), language_(), buttons_());

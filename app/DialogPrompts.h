@@ -3,12 +3,14 @@
 
 #include <functional>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "presentation/Prompts.h"
 #include "windows/DialogButtons.h"
 #include "storage/Settings.h"
 #include "windows/DialogDesign.h"
+#include "windows/TFormHelp.h"
 
 namespace corvane {
 
@@ -30,6 +32,7 @@ public:
     Byte Trump(Byte upCardSuit) override;
     void GeneralCount(const QString& playerName, const storage::TCount& count) override;
     SpeedChoice Speed(int current) override;
+    void Help(words::HelpContext context) override;
     void NotYet() override;
 
 private:
@@ -42,6 +45,7 @@ private:
     // The fonts' sizes and the decor style, read when a window opens; none: the defaults.
     std::function<storage::Settings()> settings_;
     windows::GraphicsPictures graphics_; // none: the graphics pack counts as missing
+    QPointer<windows::TFormHelp> help_; // one help window, while it is open
 };
 
 } // namespace corvane

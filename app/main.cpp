@@ -11,11 +11,13 @@
 #include "presentation/sound/PlaySoundRes.h"
 #include "presentation/sound/MusicPlayerFluid.h"
 #include "resources/Images.h"
+#include "resources/help/HelpResources.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     corvane::InitImages();
+    corvane::InitHelp();
     corvane::InstallFontSubstitutes();
 
     corvane::TForm1* window = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/Card.h"
 #include "storage/GeneralCount.h"
 #include "storage/MemberLine.h"
+#include "words/HelpPages.h"
 
 namespace corvane {
 
@@ -48,6 +49,8 @@ public:
     virtual void GeneralCount(const QString& playerName, const storage::TCount& count) = 0;
     // The speed window over the table: the card flight speed 1-6 it was left at (unchanged by default).
     virtual SpeedChoice Speed(int current) { return {current}; }
+    // The help for players at a context; it stays open beside the game.
+    virtual void Help(words::HelpContext) { }
     // A menu command whose window is not there yet.
     virtual void NotYet() = 0;
 };

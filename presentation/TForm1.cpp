@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -498,12 +499,11 @@ void TForm1::ShowWaitNotice(bool on)
     waitNotice_->repaint();
 }
 
-void TForm1::Help()
+void TForm1::Help(words::HelpContext context)
 {
-    if (words_.Index() == words::Language::English) prompts_.Information(Text(W::HelpNotInEnglish));
-    const std::filesystem::path help = files_.folder / "Corvix.chm";
-    if (!std::filesystem::exists(help) || !QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(help))))
-        prompts_.Attention(Text(W::CantFindFile) + QStringLiteral(" Corvix.chm"), QString(), QString());
+    // The pages are compiled in, English among them, so there is no file to miss and no excuse to make.
+    (options_.sounds ? *options_.sounds : silent_).Play(Sound::WindowOpens, [] {});
+    prompts_.Help(context);
 }
 
 void TForm1::GeneralScore()
@@ -587,6 +587,10 @@ void TForm1::keyPressEvent(QKeyEvent* e)
 {
     if (screen_ == Screen::Title) {
         EndTitleScreen();
+        return;
+    }
+    if (e->key() == Qt::Key_F1) {
+        Help(screen_ == Screen::Table ? words::HelpContext::Table : words::HelpContext::MainMenu);
         return;
     }
     QWidget::keyPressEvent(e);

@@ -31,6 +31,7 @@
 #include "storage/ProgramFiles.h"
 #include "storage/Settings.h"
 #include "storage/StartupChecks.h"
+#include "words/HelpPages.h"
 #include "words/Words.h"
 
 namespace corvane {
@@ -122,7 +123,8 @@ private:
     void GameLeftTable(const GameEnd& end);
     void ApplyLanguage();
     void ShowWaitNotice(bool on);
-    void Help();
+    // Opens the help for players at a context.
+    void Help(words::HelpContext context = words::HelpContext::Contents);
     // Keeps the table still while a modal question is open over it.
     TableHold HoldTable() { return TableHold(session_ ? &session_->presenter() : nullptr); }
     QString Text(words::W entry) const;
