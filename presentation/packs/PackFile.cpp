@@ -53,6 +53,13 @@ QImage PackFile::Read(ImageKind kind, const QString& name) const
     return QImage(Folder(kind) + QLatin1Char('/') + name);
 }
 
+QByteArray PackFile::ReadBytes(ImageKind kind, const QString& name) const
+{
+    if (!IsOpen() || !IsPlainResourceName(name)) return {};
+    QFile data(Folder(kind) + QLatin1Char('/') + name);
+    return data.open(QIODevice::ReadOnly) ? data.readAll() : QByteArray();
+}
+
 QByteArray PackFile::ReadData(const QString& name) const
 {
     if (!IsOpen() || !IsPlainResourceName(name)) return {};

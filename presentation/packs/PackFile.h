@@ -27,6 +27,9 @@ public:
     // The resource names of one kind, sorted; empty for a closed pack.
     QStringList Names(ImageKind kind) const;
 
+    // A picture's bytes exactly as stored (a face still with its ellipse inverted); empty when missing.
+    QByteArray ReadBytes(ImageKind kind, const QString& name) const;
+
     // Raw data (the voice's waves) lives under "RAW/<name>"; empty when there is none.
     QByteArray ReadData(const QString& name) const;
     // The names of the raw data, sorted; empty for a closed pack.

@@ -1,4 +1,5 @@
-// corvane-pack: builds an image pack from a folder of named pictures, or lists what a pack holds.
+// corvane-pack: builds an image pack from a folder of named pictures, lists what a pack holds or writes out
+// one of its resources.
 #include "presentation/packs/PackFile.h"
 #include "tools/pack/PackBuilder.h"
 
@@ -6,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QSaveFile>
 #include <cstdio>
 
 namespace {
@@ -35,6 +37,30 @@ int List(const QString& path)
     return 0;
 }
 
+// `extract <pack> <name> --out <file>`: one resource's bytes as the pack stores them (PNG, JPEG or raw data);
+// 1 for a pack that cannot be opened, a name it lacks or a file that cannot be written.
+int Extract(const QString& path, const QString& name, const QString& outFile)
+{
+    const corvane::PackFile pack(path);
+    if (!pack.IsOpen()) {
+        std::fprintf(stderr, "corvane-pack: %s is not a readable pack\n", qPrintable(path));
+        return 1;
+    }
+    QByteArray bytes = pack.ReadBytes(corvane::ImageKind::Png, name);
+    if (bytes.isEmpty()) bytes = pack.ReadBytes(corvane::ImageKind::Jpeg, name);
+    if (bytes.isEmpty()) bytes = pack.ReadData(name);
+    if (bytes.isEmpty()) {
+        std::fprintf(stderr, "corvane-pack: %s holds no %s\n", qPrintable(path), qPrintable(name));
+        return 1;
+    }
+    QSaveFile out(outFile);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        std::fprintf(stderr, "corvane-pack: cannot write %s\n", qPrintable(outFile));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -48,10 +74,18 @@ int main(int argc, char** argv)
         }
         return List(arguments.at(2));
     }
+    if (arguments.size() >= 2 && arguments.at(1) == QStringLiteral("extract")) {
+        if (arguments.size() != 6 || arguments.at(4) != QStringLiteral("--out")) {
+            std::fprintf(stderr, "corvane-pack: usage: corvane-pack extract <pack> <name> --out <file>\n");
+            return 2;
+        }
+        return Extract(arguments.at(2), arguments.at(3), arguments.at(5));
+    }
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Builds a pack: <name>.png files become PNG resources, <name>.jpg and <name>.jpeg JPEG resources.\n"
-        "corvane-pack list <pack> prints the resource names of a pack, one a line."));
+        "corvane-pack list <pack> prints the resource names of a pack, one a line.\n"
+        "corvane-pack extract <pack> <name> --out <file> writes one resource's bytes as stored."));
     parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("folder"), QStringLiteral("The folder of pictures."));
     parser.addPositionalArgument(QStringLiteral("out-file"), QStringLiteral("The pack to write."));
