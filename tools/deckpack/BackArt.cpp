@@ -587,8 +587,9 @@ Pattern PatternOf(int set)
 
 } // namespace
 
-QImage DrawBack(int set, int back, QSize size, bool opaque)
+QImage DrawBack(int set, int back, QSize size, CardFinish finish)
 {
+    const bool opaque = finish == CardFinish::Opaque;
     const QString real = RealBackFile(set, back);
     if (!real.isEmpty()) return RenderSvgBack(real, size, opaque);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);

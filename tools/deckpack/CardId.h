@@ -18,6 +18,10 @@ struct CardId {
     Rank rank;
 };
 
+// Small cards are drawn opaque to the edge (the table draws their outline); the larger ones have round,
+// see-through corners and an outline of their own.
+enum class CardFinish { Opaque, Rounded };
+
 inline bool IsRed(Suit suit)
 {
     return suit == Suit::Hearts || suit == Suit::Diamonds;

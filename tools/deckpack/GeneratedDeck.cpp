@@ -510,8 +510,9 @@ void DrawCourt(QPainter& p, const Face& f)
 
 } // namespace
 
-QImage DrawFace(const DeckStyle& style, CardId card, QSize size, bool opaque)
+QImage DrawFace(const DeckStyle& style, CardId card, QSize size, CardFinish finish)
 {
+    const bool opaque = finish == CardFinish::Opaque;
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(opaque ? style.paper : QColor(Qt::transparent));
     QPainter p(&image);

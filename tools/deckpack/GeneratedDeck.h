@@ -7,8 +7,7 @@
 
 namespace deckart {
 
-// One face at any size; opaque faces (the small class) fill their rectangle, the others have round
-// transparent corners.
-QImage DrawFace(const DeckStyle& style, CardId card, QSize size, bool opaque);
+// One face at any size.
+QImage DrawFace(const DeckStyle& style, CardId card, QSize size, CardFinish finish);
 
 } // namespace deckart

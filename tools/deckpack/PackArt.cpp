@@ -94,8 +94,8 @@ QString DrawDeck(const DeckEntry& entry, const Folder& out)
             const CardId card {suit, rank};
             if (svg && svg->ElementOf(card).isEmpty())
                 return QStringLiteral("%1 has no card %2/%3").arg(entry.svg->file).arg(int(suit)).arg(int(rank));
-            const QImage small = svg ? svg->RenderOpaque(card, QSize(69, 94)) : DrawFace(entry.style, card, QSize(69, 94), true);
-            const QImage large = svg ? svg->Render(card, LargeFace(deck)) : DrawFace(entry.style, card, LargeFace(deck), false);
+            const QImage small = svg ? svg->RenderOpaque(card, QSize(69, 94)) : DrawFace(entry.style, card, QSize(69, 94), CardFinish::Opaque);
+            const QImage large = svg ? svg->Render(card, LargeFace(deck)) : DrawFace(entry.style, card, LargeFace(deck), CardFinish::Rounded);
             for (const bool big : {false, true}) {
                 const QString error = out.Save(corvane::FaceName(int(suit), int(rank), deck, big), big ? large : small);
                 if (!error.isEmpty()) return error;
@@ -116,11 +116,11 @@ QString DrawBackSet(int set, const Folder& out)
         const struct {
             QString suffix;
             QSize size;
-            bool opaque;
-        } sizes[] = {{QString(), QSize(69, 94), true}, {QStringLiteral("B"), QSize(146, 198), false},
-            {QStringLiteral("U"), QSize(126, 198), false}};
+            CardFinish finish;
+        } sizes[] = {{QString(), QSize(69, 94), CardFinish::Opaque}, {QStringLiteral("B"), QSize(146, 198), CardFinish::Rounded},
+            {QStringLiteral("U"), QSize(126, 198), CardFinish::Rounded}};
         for (const auto& s : sizes) {
-            const QImage upright = DrawBack(set, back, s.size, s.opaque);
+            const QImage upright = DrawBack(set, back, s.size, s.finish);
             if (upright.isNull()) return QStringLiteral("back %1 of set %2 could not be drawn").arg(back).arg(set);
             for (const bool turned : {false, true}) {
                 const QString error
