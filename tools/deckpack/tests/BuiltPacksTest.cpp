@@ -5,9 +5,12 @@
 #include "presentation/packs/BackgroundNames.h"
 #include "presentation/packs/FaceInversion.h"
 #include "presentation/packs/FaceNames.h"
+#include "presentation/packs/BuiltInImages.h"
+#include "presentation/packs/ImageLoader.h"
 #include "presentation/packs/PackFile.h"
 #include "presentation/packs/PackFiles.h"
 #include "presentation/packs/ResourceCheck.h"
+#include "resources/Images.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -128,6 +131,69 @@ TEST(BuiltPacks, ExtractWritesAFaceAsStoredWithItsEllipseInverted)
     }
 }
 
+struct CountedNotices : PackNotices {
+    QStringList missing;
+    void MissingPack(const QString& fileName) override { missing << fileName; }
+    void MissingImage(const QString& name) override { missing << name; }
+};
+
+// The game's own loader, looking for packs where the build put them.
+struct GameLoader {
+    ImageTables tables;
+    ImageSettings settings;
+    CountedNotices notices;
+    BuiltInImages builtIn;
+    ImageLoader At(int mode)
+    {
+        ImageLoader loader(tables, settings, notices, PackLocator({QStringLiteral(CORVANE_PACK_DIR)}), builtIn);
+        loader.SetScale(ScaleState::ForMode(mode));
+        return loader;
+    }
+};
+
+TEST(BuiltPacks, TheGameLoadsEveryDeckWithItsFacesRestored)
+{
+    GameLoader game;
+    for (int deck = 1; deck < kFaceDeckCount; ++deck) {
+        game.settings.faceDeck = deck;
+        for (const int mode : {1, 3, 5}) {
+            ASSERT_TRUE(game.At(mode).LoadFaceDeck()) << "deck " << deck << " mode " << mode;
+            EXPECT_EQ(game.settings.faceDeck, deck);
+        }
+        // In the large window the faces are drawn as they were made: the ellipse is inverted back.
+        const QString name = FaceName(2, 5, deck, true);
+        const QString folder = FacePackFile(deck) == packs::kCardsA ? "A" : FacePackFile(deck) == packs::kCardsB ? "B" : "C";
+        const QImage made(QStringLiteral(CORVANE_DECK_ART_DIR "/") + folder + '/' + name + ".png");
+        EXPECT_EQ(game.tables.Face(2, 5).convertToFormat(QImage::Format_ARGB32), made.convertToFormat(QImage::Format_ARGB32))
+            << name.toStdString();
+    }
+    EXPECT_TRUE(game.notices.missing.isEmpty()) << game.notices.missing.join(' ').toStdString();
+}
+
+TEST(BuiltPacks, TheGameLoadsEveryBackSetAndBackground)
+{
+    GameLoader game;
+    for (const int deck : {0, 30}) { // a wide and a narrow deck
+        game.settings.faceDeck = deck;
+        for (int set = 0; set < kBackSetCount; ++set) {
+            game.settings.backSet = set;
+            for (const int mode : {1, 5})
+                EXPECT_TRUE(game.At(mode).LoadFaceDeck()) << "set " << set << " mode " << mode;
+            EXPECT_EQ(game.settings.backSet, set);
+        }
+    }
+    for (int picture = 1; picture <= kBackgroundPictures; ++picture)
+        for (int variant = 0; variant < kColourVariants; ++variant) {
+            game.settings.picture = picture;
+            game.settings.variant = variant;
+            for (const int mode : {1, 3}) {
+                EXPECT_TRUE(game.At(mode).LoadBackground(false)) << picture << '/' << variant;
+                EXPECT_FALSE(game.tables.background.isNull());
+            }
+        }
+    EXPECT_TRUE(game.notices.missing.isEmpty()) << game.notices.missing.join(' ').toStdString();
+}
+
 TEST(BuiltPacks, NoTwoDecksAlike)
 {
     // The kings: every deck draws its own.
@@ -157,6 +223,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    InitImages();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
