@@ -55,18 +55,18 @@ TEST(HelpWindow, LinksStayInTheReadersLanguageWhereItHasThePage)
     InitHelp();
     windows::TFormHelp help(words::Language::German, {});
     help.show();
-    // German has no contents page of its own: the English one stands in.
-    help.Open(HelpContext::Contents);
-    EXPECT_EQ(Shown(help), "/help/en/index.html#contents");
+    // German has no page of its own about the table: the English one stands in.
+    help.Open(HelpContext::Table);
+    EXPECT_EQ(Shown(help), "/help/en/table.html#picture");
     // Its link to the rules leads to the German rules.
-    Q_EMIT help.Browser()->anchorClicked(QUrl(QStringLiteral("rules.html#scoring")));
-    EXPECT_EQ(Shown(help), "/help/de/rules.html#scoring");
-    // And a link to a page German lacks, back to English.
-    Q_EMIT help.Browser()->anchorClicked(QUrl(QStringLiteral("table.html#stars")));
-    EXPECT_EQ(Shown(help), "/help/en/table.html#stars");
+    Q_EMIT help.Browser()->anchorClicked(QUrl(QStringLiteral("rules.html#cycle")));
+    EXPECT_EQ(Shown(help), "/help/de/rules.html#cycle");
+    // And a link to another page German lacks, back to English.
+    Q_EMIT help.Browser()->anchorClicked(QUrl(QStringLiteral("controls.html#keys")));
+    EXPECT_EQ(Shown(help), "/help/en/controls.html#keys");
     // An anchor of the page shown stays on it.
-    Q_EMIT help.Browser()->anchorClicked(QUrl(QStringLiteral("#deal-counter")));
-    EXPECT_EQ(Shown(help), "/help/en/table.html#deal-counter");
+    Q_EMIT help.Browser()->anchorClicked(QUrl(QStringLiteral("#mouse")));
+    EXPECT_EQ(Shown(help), "/help/en/controls.html#mouse");
 }
 
 // The main window with the real help window behind its "Help".
@@ -162,7 +162,7 @@ TEST_F(HelpAtMainWindow, F1OpensTheMenusPageInTheChosenLanguage)
     windows::TFormHelp* japanese = OpenHelp();
     ASSERT_NE(japanese, nullptr);
     EXPECT_EQ(japanese->language(), words::Language::Japanese);
-    EXPECT_EQ(Shown(*japanese), "/help/en/index.html#contents");
+    EXPECT_EQ(Shown(*japanese), "/help/ja/index.html#contents");
 }
 
 } // namespace
