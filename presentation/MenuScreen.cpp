@@ -6,9 +6,11 @@
 #include "presentation/menu/Candelabrum.h"
 #include "presentation/menu/FlamePhases.h"
 #include "presentation/menu/MenuBalloon.h"
+#include "presentation/menu/MenuClock.h"
 #include "presentation/menu/MenuPicture.h"
 #include "presentation/menu/RecolourImage.h"
 #include "presentation/menu/SidePicture.h"
+#include "presentation/menu/StatisticsPanel.h"
 #include "words/Texts.h"
 
 namespace corvane {
@@ -98,7 +100,8 @@ void Place(QWidget* w, const PixelRect& r)
 
 } // namespace
 
-MenuScreen::MenuScreen(const TableLook& look, const words::WordLookup& words, QWidget* parent)
+MenuScreen::MenuScreen(
+    const TableLook& look, const words::WordLookup& words, WorldStatisticsSource& statistics, QWidget* parent)
     : QWidget(parent)
     , look_(look)
     , words_(words)
@@ -146,6 +149,11 @@ MenuScreen::MenuScreen(const TableLook& look, const words::WordLookup& words, QW
     calRight_ = new MenuPicture("ImCalR", this);
     calLeft_->hide();
     calRight_->hide();
+    // Both follow the menu's clock, which a test or the screenshot tool may set.
+    clock1_ = new MenuClock(look_, [this] { return Now().time(); }, this);
+    clock2_ = new StatisticsPanel(look_, words_, statistics, [this] { return Now().time(); }, this);
+    clock1_->hide();
+    clock2_->hide();
     balloon_ = new MenuBalloon(this);
     for (const LinkIcon& icon : kLinkIcons) {
         auto* picture = new MenuPicture(icon.name, this);
@@ -317,6 +325,7 @@ void MenuScreen::Build(const storage::Settings& settings, AccountLamp account)
     BuildCalendar();
     PlaceCandelabra();
     PlaceClocks();
+    ShowClocks();
     // The account icon carries its lamp in its top-right quarter.
     QImage account48 = look_.Named(QStringLiteral("Account48")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (!account48.isNull()) {
@@ -347,8 +356,9 @@ void MenuScreen::Tick()
     candles_[0]->SetFrames({frames[0], frames[1], frames[2]});
     candles_[1]->SetFrames({frames[3], frames[4], frames[5]});
     flamePhase_ = NextFlamePhase(flamePhase_);
-    // The clock (ImClock1) redraws itself here and the statistics panel (ImClock2) makes its
-    // once-a-minute switch, once those widgets are part of the menu.
+    if (clockPlaces_[0].isEmpty()) return;
+    clock1_->DrawDigitalClock();
+    clock2_->StatisticsPanelTick();
 }
 
 void MenuScreen::BuildCalendar()
@@ -414,6 +424,30 @@ void MenuScreen::PlaceClocks()
         const int top = candleBottom + RoundEven((below[k]->y() - candleBottom) / 2.0) - kClockLift;
         clockPlaces_[k] = QRect(candles_[k]->x() - 7, top, kClockWidth, kClockHeight);
     }
+}
+
+void MenuScreen::ShowClocks()
+{
+    const bool shown = !clockPlaces_[0].isEmpty();
+    clock1_->setVisible(shown);
+    clock2_->setVisible(shown);
+    if (!shown) return;
+    const std::array<QWidget*, 2> widgets {clock1_, clock2_};
+    for (int k = 0; k < 2; ++k)
+        widgets[k]->move(clockPlaces_[k].topLeft());
+    clock1_->SetBackground(BackgroundPiece(clockPlaces_[0]));
+    clock2_->SetBackground(BackgroundPiece(clockPlaces_[1]));
+    clock1_->DrawDigitalClock();
+    clock2_->DrawForCurrentMinute();
+}
+
+QImage MenuScreen::BackgroundPiece(const QRect& r) const
+{
+    const QImage& background = look_.tables().background;
+    if (!background.isNull()) return background.copy(r);
+    QImage piece(r.size(), QImage::Format_ARGB32_Premultiplied);
+    piece.fill(look_.tables().windowColour);
+    return piece;
 }
 
 void MenuScreen::PlaceLinks()

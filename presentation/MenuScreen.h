@@ -23,8 +23,11 @@ namespace corvane {
 
 class Candelabrum;
 class MenuBalloon;
+class MenuClock;
 class MenuPicture;
 class SidePicture;
+class StatisticsPanel;
+class WorldStatisticsSource;
 
 class MenuScreen final : public QWidget {
     Q_OBJECT
@@ -33,7 +36,9 @@ public:
     static constexpr int kTickMs = 20; // Timer1
     static constexpr int kCalendarMs = 10000; // TimerCal
 
-    MenuScreen(const TableLook& look, const words::WordLookup& words, QWidget* parent);
+    // statistics: what the statistics panel reads, once a minute.
+    MenuScreen(const TableLook& look, const words::WordLookup& words, WorldStatisticsSource& statistics,
+        QWidget* parent);
     ~MenuScreen() override;
 
     // Where the calendar pack is looked for, and the time the clock, the calendar and the flames see.
@@ -43,7 +48,8 @@ public:
     // BuildMenuScreen's own part: caption and strap, side pictures, calendar pages, candelabra, link
     // icons and panels for these settings; starts Timer1 (and TimerCal when there are pages).
     void Build(const storage::Settings& settings, AccountLamp account = AccountLamp::Red);
-    // MenuScreenTick: the next flame phase; only the six flame patches are repainted.
+    // MenuScreenTick: the next flame phase, the clock and the panel's once-a-minute switch; only the
+    // six flame patches and what changed on the clock and the panel are repainted.
     void Tick();
     // The GIF-animation option changed while the menu is shown.
     void SetAnimation(bool on);
@@ -66,6 +72,8 @@ public:
     TQelCardsButton& panel(int k) { return *panels_[k - 1]; } // Panel1..Panel3
     // Where the clock (ImClock1) and the statistics panel (ImClock2) go; empty when not shown.
     const std::array<QRect, 2>& clockPlaces() const { return clockPlaces_; }
+    MenuClock& clock() { return *clock1_; }
+    StatisticsPanel& statisticsPanel() { return *clock2_; }
 
     // Places the buttons and pictures for the scale and sets their fonts and texts.
     void Relayout();
@@ -105,6 +113,9 @@ private:
     void ShowCalendar();
     void PlaceCandelabra();
     void PlaceClocks();
+    void ShowClocks();
+    // The window's background under a rectangle of the menu.
+    QImage BackgroundPiece(const QRect& r) const;
     void PlaceLinks();
     void ApplyMedals(bool newButtons);
     QDateTime Now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
@@ -133,6 +144,8 @@ private:
     MenuPicture* calRight_ = nullptr; // ImCalR
     std::array<MenuPicture*, 8> links_ {}; // by MenuLink
     MenuBalloon* balloon_ = nullptr;
+    MenuClock* clock1_ = nullptr; // ImClock1
+    StatisticsPanel* clock2_ = nullptr; // ImClock2
     QTimer timer1_;
     QTimer timerCal_;
     PackLocator packs_ = PackLocator::Standard();

@@ -113,7 +113,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
         return pack.Read(ImageKind::Png, QStringLiteral("GTouch"));
     });
     title_ = new TitleScreen(look_, words_, this);
-    menu_ = new MenuScreen(look_, words_, this);
+    menu_ = new MenuScreen(look_, words_, options.statistics ? *options.statistics : noService_, this);
     menu_->SetPacks(LocatorFor(options.packFolders));
     menu_->SetClock(options.clock);
     table_ = new TableScreen(look_, words_, options.sounds ? *options.sounds : silent_, this);

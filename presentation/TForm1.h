@@ -21,6 +21,7 @@
 #include "presentation/TableSounds.h"
 #include "presentation/TitleScreen.h"
 #include "presentation/button/TouchEffect.h"
+#include "presentation/menu/WorldStatisticsSource.h"
 #include "presentation/packs/BuiltInImages.h"
 #include "presentation/packs/ImageLoader.h"
 #include "presentation/packs/PackNotices.h"
@@ -55,6 +56,8 @@ public:
         std::chrono::milliseconds gifTick = GameRecording::kTick;
         // The time the menu's clock, calendar and flames see; none: the system clock.
         MenuScreen::Clock clock;
+        // What the menu's statistics panel reads; none: no online service, every read fails.
+        WorldStatisticsSource* statistics = nullptr;
     };
 
     TForm1(const Options& options, Prompts& prompts);
@@ -141,6 +144,7 @@ private:
     Rng rng_;
     SilentSounds silent_;
     SilentMusic silentMusic_;
+    NoService noService_;
     class QTimer* Timer2 = nullptr;
     storage::ProgramFiles files_;
     storage::Settings settings_;

@@ -1,5 +1,5 @@
 // The menu screen at the real main window, offscreen: caption colours, flames, side pictures,
-// calendar pages and link icons.
+// calendar pages, link icons, the clock and the statistics panel.
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -10,9 +10,12 @@
 #include "presentation/TForm1.h"
 #include "presentation/menu/Candelabrum.h"
 #include "presentation/menu/FlamePhases.h"
+#include "presentation/menu/MenuClock.h"
 #include "presentation/menu/MenuPicture.h"
 #include "presentation/menu/RecolourImage.h"
 #include "presentation/menu/SidePicture.h"
+#include "presentation/menu/StatisticsPanel.h"
+#include "presentation/menu/TwinStatistics.h"
 #include "storage/SettingsFile.h"
 #include "tests/support/CountingPrompts.h"
 #include "tests/support/ScratchProgram.h"
@@ -88,6 +91,10 @@ protected:
     ScratchProgram folder {"menu-screen"};
     CountingPrompts prompts;
     std::unique_ptr<TForm1> form;
+    // The menu's clock; a test may move it on.
+    QDateTime now;
+    // What the statistics panel reads; none: the game's own, no service.
+    WorldStatisticsSource* statistics = nullptr;
 
     void Open(const storage::Settings& settings, bool withCalendar, QDateTime moment = QDateTime(
                                                                           QDate(2026, 12, 25), QTime(15, 0, 0)))
@@ -95,7 +102,9 @@ protected:
         storage::SaveSettings(settings, storage::ProgramFiles::In(folder.path(), folder.path()), false);
         TForm1::Options options = folder.Options();
         if (withCalendar) options.packFolders.push_back(std::filesystem::path(CORVANE_CALENDAR_PACK).parent_path());
-        options.clock = [moment] { return moment; };
+        now = moment;
+        options.clock = [this] { return now; };
+        options.statistics = statistics;
         form = std::make_unique<TForm1>(options, prompts);
         form->show();
         ASSERT_TRUE(form->StartUp());
@@ -212,6 +221,80 @@ TEST_F(MenuFixture, EveryLinkIconAnswersAClickWithoutAWindowBehindIt)
         QTest::mouseClick(&icon, Qt::LeftButton);
     }
     EXPECT_EQ(form->currentScreen(), TForm1::Screen::Menu);
+}
+
+TEST_F(MenuFixture, TheClockAndThePanelStandUnderTheCandelabraOnlyInTheLargeWindows)
+{
+    for (const bool withCalendar : {false, true}) {
+        for (const int mode : {1, 3, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << (withCalendar ? " with" : " without") << " pages");
+            Open(Plain(mode), withCalendar);
+            MenuClock& clock = menu().clock();
+            StatisticsPanel& panel = menu().statisticsPanel();
+            if (mode < 4) {
+                EXPECT_FALSE(clock.isVisible());
+                EXPECT_FALSE(panel.isVisible());
+                EXPECT_TRUE(menu().clockPlaces()[0].isEmpty());
+                continue;
+            }
+            ASSERT_TRUE(clock.isVisible());
+            ASSERT_TRUE(panel.isVisible());
+            const std::array<QWidget*, 2> widgets {&clock, &panel};
+            const std::array<TQelCardsButton*, 2> below {&menu().sideButton(1), &menu().sideButton(2)};
+            for (int k = 0; k < 2; ++k) {
+                const QRect candle = menu().candelabrum(k).geometry();
+                const int room = below[k]->y() - candle.bottom() - 1;
+                const QRect place(
+                    candle.left() - 7, candle.bottom() + 1 + RoundEven(room / 2.0) - 36, 115, 64);
+                EXPECT_EQ(menu().clockPlaces()[k], place) << k;
+                EXPECT_EQ(widgets[k]->geometry(), place) << k;
+                // Nothing a player clicks is covered.
+                EXPECT_FALSE(place.intersects(below[k]->geometry())) << k;
+            }
+            // No service: the panel of minute 0 (kind 1) shows "00" and says why.
+            EXPECT_EQ(panel.content().kind, 1);
+            EXPECT_EQ(panel.content().value, "00");
+            EXPECT_EQ(panel.toolTip(), QStringLiteral("Dynamic IQ for Windows (percent): NO CONNECT"));
+            // Over the window's own background: no hole where the face is transparent.
+            EXPECT_EQ(clock.picture().pixelColor(0, 0).alpha(), 255);
+            EXPECT_EQ(panel.picture().pixelColor(0, 0).alpha(), 255);
+        }
+    }
+}
+
+TEST_F(MenuFixture, TheClockAndThePanelFollowTheMenusClockAndTheGivenService)
+{
+    TwinStatistics twin;
+    twin.statX = std::array<std::int64_t, 12> {1'234'567, 0, 1, 3};
+    twin.counter = 42;
+    statistics = &twin;
+    Open(Plain(5), false, QDateTime(QDate(2026, 3, 1), QTime(12, 36, 0, 100)));
+    MenuClock& clock = menu().clock();
+    StatisticsPanel& panel = menu().statisticsPanel();
+    EXPECT_EQ(panel.content().kind, 2); // 36 mod 7 + 1
+    EXPECT_EQ(panel.content().value, "1");
+    EXPECT_EQ(panel.content().suffix, ValueSuffix::Mega);
+    const int reads = twin.reads;
+
+    // The colon blinks with the menu's clock, not the system's.
+    const QImage dark = clock.picture();
+    now = now.addMSecs(600);
+    menu().Tick();
+    const QImage lit = clock.picture();
+    EXPECT_NE(lit, dark);
+    now = QDateTime(QDate(2026, 3, 1), QTime(12, 36, 30, 200));
+    menu().Tick();
+    EXPECT_EQ(clock.picture(), dark);
+
+    // In the next minute's first second the panel switches once, on the menu's tick.
+    now = QDateTime(QDate(2026, 3, 1), QTime(12, 37, 1, 0));
+    for (int tick = 0; tick < 50; ++tick) {
+        menu().Tick();
+        now = now.addMSecs(20);
+    }
+    EXPECT_EQ(panel.content().kind, 3);
+    EXPECT_EQ(twin.reads, reads + 1);
+    EXPECT_EQ(panel.toolTip(), QStringLiteral("Best Windows Player: NO CONNECT"));
 }
 
 } // namespace

@@ -19,6 +19,14 @@ MenuClock::MenuClock(const TableLook& look, Now now, QWidget* parent)
     picture_.fill(Qt::transparent);
 }
 
+void MenuClock::SetBackground(const QImage& piece)
+{
+    background_ = piece;
+    // Over a background of its own the clock covers its place, so the window is not painted under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, !background_.isNull());
+    drawn_.clear();
+}
+
 void MenuClock::DrawDigitalClock()
 {
     if (!MenuPanelsFit(look_.scale())) {
@@ -26,11 +34,14 @@ void MenuClock::DrawDigitalClock()
         return;
     }
     const QTime t = now_();
+    std::vector<Glyph> glyphs = ClockGlyphs(t.hour(), t.minute(), t.msec());
+    if (!drawn_.empty() && glyphs == drawn_) return;
+    drawn_ = std::move(glyphs);
     picture_.fill(Qt::transparent);
     QPainter p(&picture_);
     if (!background_.isNull()) p.drawImage(0, 0, background_);
     p.drawImage(0, 0, look_.Named(QStringLiteral("GClockBG")));
-    for (const Glyph& g : ClockGlyphs(t.hour(), t.minute(), t.msec()))
+    for (const Glyph& g : drawn_)
         p.drawImage(g.x, g.y, look_.Named(QString::fromStdString(g.picture)));
     update();
 }

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QImage>
 #include <QTime>
 #include <QWidget>
+
+#include "presentation/menu/StatisticsPanelRules.h"
 
 namespace corvane {
 
@@ -21,8 +24,9 @@ public:
     MenuClock(const TableLook& look, Now now, QWidget* parent);
 
     // The window's background under the clock, drawn first (none: transparent).
-    void SetBackground(const QImage& piece) { background_ = piece; }
-    // Draws the current time; in windows scaled below 1.6 the clock hides instead.
+    void SetBackground(const QImage& piece);
+    // Draws the current time; in windows scaled below 1.6 the clock hides instead. The widget is
+    // repainted only when the picture changes (the colon's blink, a new minute), not on every tick.
     void DrawDigitalClock();
     // The last picture drawn.
     const QImage& picture() const { return picture_; }
@@ -35,6 +39,7 @@ private:
     const Now now_;
     QImage background_;
     QImage picture_;
+    std::vector<Glyph> drawn_; // what picture_ shows; empty: nothing yet
 };
 
 } // namespace corvane

@@ -27,7 +27,12 @@ public:
         QWidget* parent);
 
     // The window's background under the panel, drawn first (none: transparent).
-    void SetBackground(const QImage& piece) { background_ = piece; }
+    void SetBackground(const QImage& piece)
+    {
+        background_ = piece;
+        // Over a background of its own the panel covers its place; the window need not paint under it.
+        setAttribute(Qt::WA_OpaquePaintEvent, !background_.isNull());
+    }
     // The logged-in account player; none shows kind 7 instead of kind 6.
     void SetAccount(std::optional<PanelAccount> account) { account_ = std::move(account); }
 

@@ -1,6 +1,6 @@
 // corvane-menu-bench [seconds]: leaves the main menu of window mode 5 alone for a while (10 s by
-// default) with its flames, side pictures and calendar running, and prints the process's processor
-// time over the wall time: the share of one core the idle menu costs.
+// default) with its flames, side pictures, calendar, clock and statistics panel running, and prints
+// the process's processor time over the wall time: the share of one core the idle menu costs.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -59,11 +59,18 @@ int main(int argc, char** argv)
     const double cpuBefore = ProcessSeconds();
     QElapsedTimer wall;
     wall.start();
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    double cpu = 0;
+    double wallSeconds = 0;
+    bool ticking = false;
+    // Measured before quitting: quitting closes the window, which stops the menu's timer.
+    QTimer::singleShot(seconds * 1000, &app, [&] {
+        cpu = ProcessSeconds() - cpuBefore;
+        wallSeconds = static_cast<double>(wall.elapsed()) / 1000.0;
+        ticking = form.menu().timer1().isActive();
+        QApplication::quit();
+    });
     app.exec();
-    const double cpu = ProcessSeconds() - cpuBefore;
-    const double wallSeconds = static_cast<double>(wall.elapsed()) / 1000.0;
     std::printf("idle menu, mode 5: %.2f s of processor in %.2f s: %.1f %% of one core (flame ticks: %s)\n", cpu,
-        wallSeconds, 100.0 * cpu / wallSeconds, form.menu().timer1().isActive() ? "running" : "stopped");
+        wallSeconds, 100.0 * cpu / wallSeconds, ticking ? "running" : "stopped");
     return 0;
 }
