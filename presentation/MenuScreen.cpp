@@ -1,5 +1,6 @@
 #include "MenuScreen.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPixmap>
 
@@ -96,6 +97,19 @@ void Dress(TQelCardsButton& b, TColorSB scheme, QColor caption, int light = 0)
 void Place(QWidget* w, const PixelRect& r)
 {
     w->setGeometry(r.left, r.top, r.width, r.height);
+}
+
+// A side button's caption is written smaller rather than cut where a language's word is longer than
+// the button (the decor face's substitute is wider in some scripts).
+constexpr int kCaptionMargin = 4;
+constexpr int kSmallestCaption = 8;
+
+void FitCaption(TQelCardsButton& b, QFont font)
+{
+    const int room = b.width() - 2 * kCaptionMargin;
+    while (font.pixelSize() > kSmallestCaption && QFontMetrics(font).horizontalAdvance(b.text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    b.setFont(font);
 }
 
 } // namespace
@@ -237,10 +251,10 @@ void MenuScreen::Relayout()
         Place(sides_[k], m.sidePictures[k]);
 
     const double d = look_.smallWindow() ? 1.0 : 0.9;
-    const QFont decor = look_.Font(
+    sideFont_ = look_.Font(
         look_.fonts().decor, RoundEven(FontHeight(20, look_.fonts().decorPercent) * sc.s * d), true);
     for (TQelCardsButton* b : SideButtons())
-        b->setFont(decor);
+        FitCaption(*b, sideFont_);
     // Slots and the heading use a fixed pitch: "fixed" in the small window, "conew" in the larger ones.
     QFont slots = look_.smallWindow()
         ? look_.Font(look_.fonts().fixed, FontHeight(11, look_.fonts().fixedPercent), false)
@@ -272,6 +286,8 @@ void MenuScreen::Retranslate(int clubView)
     history_->setText(ToQString(words_(W::History)));
     mode_->setText(ToQString(words_(W::Mode)));
     exit_->setText(ToQString(words_(W::Exit)));
+    for (TQelCardsButton* b : SideButtons())
+        FitCaption(*b, sideFont_);
     heading_->setText(ToQString(words_.ClubListHeading(clubView)));
     DrawCaption();
     const auto text = [this](W entry) { return ToQString(words_(entry)); };

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <QDateTime>
+#include <QFont>
 #include <QTimer>
 #include <QWidget>
 
@@ -151,6 +152,7 @@ private:
     PackLocator packs_ = PackLocator::Standard();
     Clock clock_;
     CalendarPages calendar_;
+    QFont sideFont_; // the side buttons' caption font before a long caption is fitted
     std::array<QRect, 2> clockPlaces_ {};
     int captionTint_ = 1;
     bool networkGame_ = false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <QFontMetrics>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -295,6 +296,23 @@ TEST_F(MenuFixture, TheClockAndThePanelFollowTheMenusClockAndTheGivenService)
     EXPECT_EQ(panel.content().kind, 3);
     EXPECT_EQ(twin.reads, reads + 1);
     EXPECT_EQ(panel.toolTip(), QStringLiteral("Best Windows Player: NO CONNECT"));
+}
+
+TEST_F(MenuFixture, EverySideButtonsCaptionFitsItsButtonInEveryLanguage)
+{
+    for (const int mode : {1, 3, 5}) {
+        for (int language = 0; language < 10; ++language) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " language " << language);
+            storage::Settings s = Plain(mode);
+            s.language = language;
+            Open(s, false);
+            for (int k = 0; k < 6; ++k) {
+                const TQelCardsButton& b = menu().sideButton(k);
+                EXPECT_LE(QFontMetrics(b.font()).horizontalAdvance(b.text()), b.width()) << b.text().toStdString();
+                EXPECT_GE(b.font().pixelSize(), 8) << b.text().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace
