@@ -298,6 +298,32 @@ TEST_F(MenuFixture, TheClockAndThePanelFollowTheMenusClockAndTheGivenService)
     EXPECT_EQ(panel.toolTip(), QStringLiteral("Best Windows Player: NO CONNECT"));
 }
 
+TEST_F(MenuFixture, NeitherTheClocksNorTheTopButtonsCoverACandelabrum)
+{
+    const std::array<QImage, 2> pictures {QImage(QStringLiteral(":/images/GCandleL")),
+        QImage(QStringLiteral(":/images/GCandleR"))};
+    for (const bool withCalendar : {false, true}) {
+        for (const int mode : {1, 3, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << (withCalendar ? " with" : " without") << " pages");
+            Open(Plain(mode), withCalendar);
+            for (int k = 0; k < 2; ++k) {
+                const QRect candle = menu().candelabrum(k).geometry();
+                std::vector<QRect> over {menu().sideButton(k + 1).geometry()}; // Button9, Button10
+                if (!menu().clockPlaces()[k].isEmpty()) over.push_back(menu().clockPlaces()[k]);
+                for (const QRect& r : over) {
+                    const QRect shared = (r & candle).translated(-candle.topLeft());
+                    int covered = 0;
+                    for (int y = shared.top(); y <= shared.bottom(); ++y) {
+                        for (int x = shared.left(); x <= shared.right(); ++x)
+                            covered += qAlpha(pictures[k].pixel(x, y)) > 0 ? 1 : 0;
+                    }
+                    EXPECT_EQ(covered, 0) << "candelabrum " << k << " under " << r.x() << "," << r.y();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(MenuFixture, EverySideButtonsCaptionFitsItsButtonInEveryLanguage)
 {
     for (const int mode : {1, 3, 5}) {

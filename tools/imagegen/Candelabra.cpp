@@ -73,22 +73,24 @@ QImage drawCandelabrum(bool mirrored)
     arms.cubicTo(78, 130, 50, 132, 50, 122);
     for (const QPen& pen : {armShadow, arm, armLight})
         p.strokePath(arms, pen);
-    // The stem with its knops, and the foot.
-    const QRectF stem(46, 86, 8, 92);
+    // The stem with its knops, and the foot. The bottom rows stay empty: in the large windows the
+    // clock and the statistics panel reach a few pixels up into the picture, and in the small one the
+    // top buttons do.
+    const QRectF stem(46, 86, 8, 82);
     p.fillRect(stem, brass(stem.left(), stem.right()));
-    for (const double y : {120.0, 142.0, 164.0}) {
+    for (const double y : {118.0, 137.0, 155.0}) {
         QPainterPath knop;
         knop.addEllipse(QPointF(50, y), 8, 5);
         fillOutlined(p, knop, brass(42, 58), QColor(90, 50, 8), 1);
     }
     QPainterPath foot;
-    foot.moveTo(50, 170);
-    foot.cubicTo(60, 176, 76, 184, 80, 196);
-    foot.lineTo(20, 196);
-    foot.cubicTo(24, 184, 40, 176, 50, 170);
+    foot.moveTo(50, 161);
+    foot.cubicTo(60, 167, 76, 175, 80, 187);
+    foot.lineTo(20, 187);
+    foot.cubicTo(24, 175, 40, 167, 50, 161);
     foot.closeSubpath();
     fillOutlined(p, foot, brass(20, 80), QColor(90, 50, 8), 1.4);
-    p.fillRect(QRectF(16, 195, 68, 4), QColor(110, 66, 10));
+    p.fillRect(QRectF(16, 186, 68, 4), QColor(110, 66, 10));
     // Candles: their wicks meet the flame patches at (26, 45), (51, 31) and (76, 45).
     drawCandle(p, 26, 48, 94);
     drawCandle(p, 51, 34, 84);
