@@ -28,7 +28,8 @@ declare -A allowed=(
   # The radio window's test plays into the radio tests' recording stream.
   [windows/tests]="windows engine storage words presentation/button presentation/radio/rules presentation/radio/tests/RecordingStream.h"
   [app]="*"
-  [tools]="tools engine words storage flow lan resources presentation windows tests/support"
+  # Tools are programs of their own, like app/: they may start the game's windows.
+  [tools]="tools engine words storage flow lan resources presentation windows app tests/support"
   [bench]="bench engine words storage flow lan resources presentation windows tests/support"
   [tests]="*"
   [server]="server engine words lan"
