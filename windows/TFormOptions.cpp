@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "DialogHeader.h"
@@ -179,6 +180,10 @@ TFormOptions::TFormOptions(OptionsEffects& effects, const DialogLook& look, int 
     flag_->setAlignment(Qt::AlignCenter);
 
     pages_ = Named(new QTabWidget(this), "PageControl1");
+    // Nine captions share the window's width: narrow tabs in a smaller font, no scrolling.
+    pages_->setUsesScrollButtons(false);
+    pages_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 4px; }"));
+    pages_->tabBar()->setFont(Sized(look_.serif, StyleHeight(11, look_.serifPercent)));
     for (int i = 0; i < kOptionsPages; ++i) {
         auto* sheet = new QWidget;
         sheet->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
@@ -384,14 +389,23 @@ void TFormOptions::BuildFonts(QWidget* page)
     connect(fontStyle_, &QComboBox::currentIndexChanged, this, [this] { ShowFontStyle(); });
     fontName_ = Named(new QFontComboBox(page), "FontComboBox1");
     fontName_->setGeometry(220, 10, 250, 26);
-    connect(fontName_, &QFontComboBox::currentFontChanged, this, [this] { FontChanged(); });
+    connect(fontName_, &QFontComboBox::currentFontChanged, this, [this](const QFont& font) {
+        StyleName(S(), FontStyle(std::clamp(fontStyle_->currentIndex(), 0, 3))) = font.family().toStdString();
+        effects_.ApplyFonts();
+    });
     label2_ = Named(new QLabel(page), "Label2");
     label2_->setGeometry(10, 50, 120, 26);
     fontPercent_ = Named(new QSpinBox(page), "SpinEdit1");
     fontPercent_->setGeometry(130, 50, 80, 26);
     // Out-of-range numbers can be typed; they are simply not taken.
     fontPercent_->setRange(0, 999);
-    connect(fontPercent_, &QSpinBox::valueChanged, this, [this] { FontChanged(); });
+    // Only the percentage is stored here: the list shows a stand-in family for a font that is missing.
+    connect(fontPercent_, &QSpinBox::valueChanged, this, [this](int typed) {
+        const std::optional<int> percent = UsableFontPercent(typed);
+        if (!percent) return;
+        StyleSize(S(), FontStyle(std::clamp(fontStyle_->currentIndex(), 0, 3))) = *percent;
+        effects_.ApplyFonts();
+    });
     defaultFonts_ = MakeDialogButton(QString(), look_.buttons, page);
     defaultFonts_->setObjectName(QStringLiteral("Button2"));
     defaultFonts_->setGeometry(220, 48, 250, 30);
@@ -617,14 +631,6 @@ void TFormOptions::ShowFontStyle()
     const QSignalBlocker a(fontName_), b(fontPercent_);
     fontName_->setCurrentFont(QFont(QString::fromStdString(StyleName(S(), style))));
     fontPercent_->setValue(StylePercent(S(), style));
-}
-
-void TFormOptions::FontChanged()
-{
-    const FontStyle style = FontStyle(std::clamp(fontStyle_->currentIndex(), 0, 3));
-    StyleName(S(), style) = fontName_->currentFont().family().toStdString();
-    if (const std::optional<int> percent = UsableFontPercent(fontPercent_->value())) StyleSize(S(), style) = *percent;
-    effects_.ApplyFonts();
 }
 
 void TFormOptions::ChooseFaceDeck(int index)

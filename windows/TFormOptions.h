@@ -96,7 +96,6 @@ private:
     void ChooseFaceDeck(int index);
     void ChooseBackSet(int index);
     void ChooseBackground();
-    void FontChanged();
     void Timer48Timer();
 
     OptionsEffects& effects_;

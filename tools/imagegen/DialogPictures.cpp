@@ -5,6 +5,7 @@
 #include "Suits.h"
 
 #include <QFontInfo>
+#include <QPainterPath>
 #include <QRadialGradient>
 #include <cmath>
 #include <cstdio>
@@ -362,10 +363,101 @@ void forEachPictureLanguage(W entry, Add add)
     }
 }
 
+// The options window's language flags (`ImFlag`, 100 x 68, and the language list's icons), plain
+// national flags with a thin dark edge.
+void stripes(QPainter& p, const QRectF& r, std::initializer_list<QColor> colours, bool across)
+{
+    const int n = int(colours.size());
+    int i = 0;
+    for (const QColor& c : colours) {
+        const QRectF band = across ? QRectF(r.left(), r.top() + r.height() * i / n, r.width(), r.height() / n)
+                                   : QRectF(r.left() + r.width() * i / n, r.top(), r.width() / n, r.height());
+        p.fillRect(band.adjusted(0, 0, 0.6, 0.6), c);
+        ++i;
+    }
+}
+
+QPainterPath star(QPointF centre, double outer)
+{
+    return starPath(centre, outer, outer * 0.4, 5);
+}
+
+QImage drawFlag(const QString& code)
+{
+    QImage image = newCanvas(100, 68);
+    QPainter p(&image);
+    prepare(p);
+    const QRectF r(1, 1, 98, 66);
+    const QColor red(206, 17, 38), blue(0, 56, 168), white(Qt::white);
+    if (code == "Eng") {
+        p.fillRect(r, QColor(1, 33, 105));
+        p.setPen(QPen(white, 14));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.topRight());
+        p.setPen(QPen(red, 5));
+        p.drawLine(r.topLeft(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.topRight());
+        p.fillRect(QRectF(r.center().x() - 11, r.top(), 22, r.height()), white);
+        p.fillRect(QRectF(r.left(), r.center().y() - 11, r.width(), 22), white);
+        p.fillRect(QRectF(r.center().x() - 6, r.top(), 12, r.height()), red);
+        p.fillRect(QRectF(r.left(), r.center().y() - 6, r.width(), 12), red);
+    } else if (code == "Rus") {
+        stripes(p, r, {white, QColor(0, 57, 166), QColor(213, 43, 30)}, true);
+    } else if (code == "Deu") {
+        stripes(p, r, {Qt::black, QColor(221, 0, 0), QColor(255, 206, 0)}, true);
+    } else if (code == "Fra") {
+        stripes(p, r, {QColor(0, 35, 149), white, QColor(237, 41, 57)}, false);
+    } else if (code == "Spa") {
+        stripes(p, r, {QColor(170, 21, 27), QColor(241, 191, 0), QColor(241, 191, 0), QColor(170, 21, 27)}, true);
+    } else if (code == "Chi") {
+        p.fillRect(r, QColor(222, 41, 16));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 222, 0));
+        p.drawPath(star({18, 18}, 10));
+        for (const QPointF c : {QPointF(34, 7), QPointF(40, 14), QPointF(40, 24), QPointF(34, 31)}) p.drawPath(star(c, 3.5));
+    } else if (code == "Ita") {
+        stripes(p, r, {QColor(0, 146, 70), white, QColor(206, 43, 55)}, false);
+    } else if (code == "Cze") {
+        stripes(p, r, {white, QColor(215, 20, 26)}, true);
+        QPainterPath wedge;
+        wedge.moveTo(r.topLeft());
+        wedge.lineTo(r.left() + r.width() / 2, r.center().y());
+        wedge.lineTo(r.bottomLeft());
+        wedge.closeSubpath();
+        p.fillPath(wedge, QColor(17, 69, 126));
+    } else if (code == "Jap") {
+        p.fillRect(r, white);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(188, 0, 45));
+        p.drawEllipse(r.center(), 19, 19);
+    } else if (code == "Kor") {
+        p.fillRect(r, white);
+        const QPointF c = r.center();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(205, 46, 58));
+        p.drawPie(QRectF(c.x() - 17, c.y() - 17, 34, 34), 0, 180 * 16);
+        p.setBrush(QColor(0, 71, 160));
+        p.drawPie(QRectF(c.x() - 17, c.y() - 17, 34, 34), 180 * 16, 180 * 16);
+        p.drawEllipse(QPointF(c.x() + 8.5, c.y()), 8.5, 8.5);
+        p.setBrush(QColor(205, 46, 58));
+        p.drawEllipse(QPointF(c.x() - 8.5, c.y()), 8.5, 8.5);
+        // The four trigrams as plain bars in the corners.
+        p.setBrush(Qt::black);
+        for (const QPointF at : {QPointF(14, 12), QPointF(86, 12), QPointF(14, 56), QPointF(86, 56)})
+            for (int k = -1; k <= 1; ++k) p.drawRect(QRectF(at.x() - 8, at.y() + 4 * k - 1, 16, 2.5));
+    }
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 99, 67));
+    return image;
+}
+
 } // namespace
 
 void addDialogPictures(ImageSet& set)
 {
+    for (const char* code : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"})
+        set.add(QStringLiteral("FlagO") + QLatin1String(code), FileKind::Png, drawFlag(QLatin1String(code)));
     set.add("GCap300", FileKind::Png, drawCapPlate(300));
     set.add("GCap550", FileKind::Png, drawCapPlate(550));
     forEachPictureLanguage(W::Speed, [&](const QString& suffix, const QString& word) {
@@ -374,6 +466,9 @@ void addDialogPictures(ImageSet& set)
     set.add("GSpeedCard", FileKind::Png, drawSpeedCard());
     forEachPictureLanguage(W::CompletionOfGame, [&](const QString& suffix, const QString& word) {
         set.add("EndGame" + suffix, FileKind::Png, drawConciseTitle(word));
+    });
+    forEachPictureLanguage(W::Options, [&](const QString& suffix, const QString& word) {
+        set.add("Options" + suffix, FileKind::Png, drawConciseTitle(word));
     });
 }
 
@@ -391,6 +486,11 @@ void addDialogPackPictures(ImageSet& set)
     set.add("GFormEndG", FileKind::Png, drawPurpleWindow(560, 437, 80));
     forEachPictureLanguage(W::CompletionOfGame, [&](const QString& suffix, const QString& word) {
         set.add("GFormEndG" + suffix, FileKind::Png, drawPackTitle(word, {590, 100}, {165, 30, 260, 40}));
+    });
+    // The options window in design 4: the window picture under the page control, its title at the top.
+    set.add("GFormOpt", FileKind::Png, drawPurpleWindow(500, 400, 60));
+    forEachPictureLanguage(W::Options, [&](const QString& suffix, const QString& word) {
+        set.add("GFormOpt" + suffix, FileKind::Png, drawPackTitle(word));
     });
 }
 

@@ -265,6 +265,7 @@ TEST(OptionsWindow, FontsTakeOnlyUsablePercentsAndDefaultsRestoreAllStyles)
     EXPECT_EQ(twin.settings.sizeDecor, 120);
     percent->setValue(150);
     EXPECT_EQ(twin.settings.sizeDecor, 150);
+    EXPECT_EQ(twin.settings.fontDecor, "Comic Sans MS") << "a size leaves the family as it was";
     EXPECT_TRUE(twin.calls.contains("ApplyFonts"));
     Find<QComboBox>(w, "ComboBoxFont")->setCurrentIndex(1);
     EXPECT_EQ(percent->value(), 100);
