@@ -16,6 +16,7 @@
 #include "windows/TFHistory.h"
 #include "windows/TFormAbout.h"
 #include "windows/TFormEndGame.h"
+#include "windows/TFormOptions.h"
 #include "windows/TFormSpeed.h"
 #include "windows/TFormTopTen.h"
 
@@ -43,6 +44,47 @@ std::optional<int> NumberIn(const std::string& text, int low, int high)
     if (v < low || v > high) return std::nullopt;
     return v;
 }
+
+// The options window's effects for a still picture: the settings stay in the record, the packs are
+// looked for in the current folder, the sample shows the built-in deck.
+class StillOptions final : public windows::OptionsEffects {
+public:
+    StillOptions(storage::Settings settings, windows::GraphicsPictures graphics)
+        : settings_(std::move(settings))
+        , graphics_(std::move(graphics))
+    {
+    }
+    storage::Settings& Settings() override { return settings_; }
+    void ApplyLanguage() override { }
+    void ResizeWindow() override { }
+    void SetMusic() override { }
+    void SetAnimation() override { }
+    void ApplyCursor() override { }
+    void ApplyButtons() override { }
+    void SetNetworkGame() override { }
+    void ApplyFonts() override { }
+    void RebuildMenu() override { }
+    void CheckRadio() override { }
+    bool LoadDeck() override { return settings_.faceDeck == 0; }
+    bool LoadBacks() override { return settings_.backSet == 0; }
+    bool ReloadBackground() override { return true; }
+    std::array<QImage, 4> SampleFaces() const override
+    {
+        const auto face = [](const char* name) { return QImage(QStringLiteral(":/images/") + QLatin1String(name)); };
+        return {face("Ch2J"), face("Bu3Q"), face("Kr4K"), face("Pi5A")};
+    }
+    bool PackPresent(const QString& fileName) const override { return !packs_.Find(fileName).isEmpty(); }
+    QImage OptionIcon() const override { return graphics_ ? graphics_(QStringLiteral("GIcon48Opt")) : QImage(); }
+    void Attention(const QString&) override { }
+    void Play(Sound) override { }
+    void Passport() override { }
+    void Download(const QString&, Progress, Done done) override { done(false); }
+
+private:
+    storage::Settings settings_;
+    windows::GraphicsPictures graphics_;
+    PackLocator packs_ = PackLocator::Standard();
+};
 
 QImage Shot(QWidget& window)
 {
@@ -111,8 +153,12 @@ int Window(const std::vector<std::string>& args)
         windows::TFormAbout window(look);
         shot = Shot(window);
     } else if (which == "options") {
-        std::fprintf(stderr, "corvane-render window: the %s window is not there yet\n", which.c_str());
-        return 1;
+        storage::Settings settings;
+        settings.language = *language;
+        storage::SetDialogDesign(settings, *design);
+        StillOptions effects(settings, look.graphics);
+        windows::TFormOptions window(effects, look, *page - 1);
+        shot = Shot(window);
     } else {
         return Refuse("unknown window '" + which + "'");
     }
