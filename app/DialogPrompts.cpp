@@ -7,6 +7,8 @@
 #include "windows/TFormLink.h"
 #include "windows/TFormMastDeb.h"
 #include "windows/TFormPassword.h"
+#include "windows/TFormRadio.h"
+#include "presentation/packs/PackFile.h"
 #include "windows/TFormSpeed.h"
 #include "words/Texts.h"
 
@@ -87,6 +89,21 @@ void DialogPrompts::Help(words::HelpContext context)
     help_->show();
     help_->raise();
     help_->activateWindow();
+}
+
+void DialogPrompts::Radio(const RadioWindowRequest& request)
+{
+    const storage::Settings s = settings_ ? settings_() : storage::Settings {};
+    // The pack stays open while the window shows its pictures.
+    const PackFile pack(request.packPath);
+    windows::TFormRadio window(request.choice, request.readList,
+        [&pack](const QString& name) { return pack.Read(ImageKind::Png, name); },
+        windows::RadioLook {language_(), serif_(), QFont(QString::fromStdString(s.fontDecor)), buttons_()},
+        parent_());
+    QObject::connect(&window, &windows::TFormRadio::Switched, [&request](bool on) {
+        if (request.switched) request.switched(on);
+    });
+    window.exec();
 }
 
 void DialogPrompts::NotYet()

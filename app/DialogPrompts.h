@@ -32,6 +32,7 @@ public:
     Byte Trump(Byte upCardSuit) override;
     void GeneralCount(const QString& playerName, const storage::TCount& count) override;
     SpeedChoice Speed(int current) override;
+    void Radio(const RadioWindowRequest& request) override;
     void Help(words::HelpContext context) override;
     void NotYet() override;
 

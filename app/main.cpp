@@ -7,6 +7,7 @@
 #include "app/GraphicsPackPictures.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
+#include "presentation/radio/MpvStream.h"
 #include "presentation/sound/AudioSinkOutput.h"
 #include "presentation/sound/PlaySoundRes.h"
 #include "presentation/sound/MusicPlayerFluid.h"
@@ -45,6 +46,11 @@ int main(int argc, char** argv)
     options.sounds = &sounds;
     corvane::FluidMusicPlayer music;
     options.music = &music;
+    // The radio and the music player play through the system's sound output.
+    corvane::radio::MpvStream radioStream;
+    corvane::radio::MpvStream musicStream;
+    options.radioStream = &radioStream;
+    options.musicStream = &musicStream;
     corvane::TForm1 form(options, prompts);
     window = &form;
     form.show();

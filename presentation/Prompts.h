@@ -2,12 +2,15 @@
 // driven by tests without any modal loop.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
 #include "engine/Card.h"
+#include "presentation/radio/rules/RadioChoice.h"
 #include "storage/GeneralCount.h"
 #include "storage/MemberLine.h"
 #include "words/HelpPages.h"
@@ -31,6 +34,15 @@ struct SpeedChoice {
     bool dialogDesignLost = false; // its design needed the graphics pack, which was missing: back to 1
 };
 
+// What the radio window works on: the radio's choice, the station list of the current source read
+// afresh, the radio pack, and what to do when its switch is clicked.
+struct RadioWindowRequest {
+    radio::RadioChoice& choice;
+    std::function<std::vector<radio::StationLine>()> readList;
+    QString packPath;
+    std::function<void(bool on)> switched;
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -51,6 +63,8 @@ public:
     virtual SpeedChoice Speed(int current) { return {current}; }
     // The help for players at a context; it stays open beside the game.
     virtual void Help(words::HelpContext) { }
+    // The radio window, modal; the radio plays on when it closes.
+    virtual void Radio(const RadioWindowRequest&) { }
     // A menu command whose window is not there yet.
     virtual void NotYet() = 0;
 };

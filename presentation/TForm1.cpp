@@ -88,6 +88,14 @@ FontStyles FontStylesOf(const storage::Settings& s)
     return f;
 }
 
+// The radio's files lie in the folder that holds the program's folder.
+std::filesystem::path ParentOf(const std::filesystem::path& programFolder)
+{
+    std::filesystem::path folder = std::filesystem::absolute(programFolder).lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    return folder.parent_path();
+}
+
 } // namespace
 
 TForm1::TForm1(const Options& options, Prompts& prompts)
@@ -97,6 +105,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     , files_(storage::ProgramFiles::In(options.programFolder, options.temporaryFolder))
     , words_(&settings_.language)
     , look_(tables_, builtIn_)
+    , musicRng_(options.seed.value_or(ClockSeed()) + 1)
     , afterGame_(prompts, words_)
     , recording_(*this, options.gifTick, [this] {
         const TableHold hold = HoldTable();
@@ -116,6 +125,14 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     menu_ = new MenuScreen(look_, words_, options.statistics ? *options.statistics : noService_, this);
     menu_->SetPacks(LocatorFor(options.packFolders));
     menu_->SetClock(options.clock);
+    MenuRadio::Setup radio;
+    radio.packs = LocatorFor(options.packFolders);
+    radio.radioFolder = options.radioFolder.empty() ? ParentOf(files_.folder) : options.radioFolder;
+    radio.site = options.publisherSite;
+    radio.radioStream = options.radioStream;
+    radio.musicStream = options.musicStream;
+    radio.pick = [this](int n) { return musicRng_.Uniform(static_cast<std::uint32_t>(n)); };
+    radio_ = new MenuRadio(radio, look_, words_, prompts_, menu_->balloon(), menu_);
     table_ = new TableScreen(look_, words_, options.sounds ? *options.sounds : silent_, this);
     menu_->hide();
     table_->hide();
@@ -140,6 +157,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
                 settings_.speed = choice.speed;
                 if (choice.dialogDesignLost) storage::SetDialogDesign(settings_, 1);
                 table_->SetSpeed(settings_.speed);
+            } else if (item == W::Radio) {
+                radio_->MRadio();
             } else
                 prompts_.NotYet();
         });
@@ -226,6 +245,8 @@ bool TForm1::StartUp()
     look_.SetFonts(FontStylesOf(settings_));
     ApplyWindowMode(settings_.windowSize);
     update();
+    radio_->CheckRadio(settings_.radioFromServer);
+    radio_->LoadMusicList();
     PrepareMusic();
     if (settings_.music) PlayMusic(true);
     Timer2->start();
@@ -302,6 +323,12 @@ void TForm1::ApplyWindowMode(int mode)
 void TForm1::EndTitleScreen()
 {
     if (screen_ != Screen::Title) return;
+    // A station left on at the last exit takes the place of the tune.
+    if (radio_->On()) {
+        settings_.music = false;
+        PlayMusic(false);
+    }
+    radio_->TitleOver();
     BuildMenuScreen();
 }
 
@@ -328,6 +355,7 @@ void TForm1::BuildMenuScreen()
     menu_->Retranslate(settings_.clubView);
     RefreshMembers();
     menu_->Build(settings_);
+    radio_->Draw();
     menu_->show();
     update();
 }
@@ -621,6 +649,7 @@ void TForm1::closeEvent(QCloseEvent* e)
     recording_.Finish();
     if (storage::SaveSettings(settings_, files_, checks_.SettingsBlocked()) == storage::SaveOutcome::Failed)
         prompts_.Error(Text(W::CantSaveOptions));
+    radio_->Exit();
     e->accept();
 }
 

@@ -20,6 +20,7 @@
 #include "presentation/Prompts.h"
 #include "presentation/TableSounds.h"
 #include "presentation/TitleScreen.h"
+#include "presentation/radio/MenuRadio.h"
 #include "presentation/button/TouchEffect.h"
 #include "presentation/menu/WorldStatisticsSource.h"
 #include "presentation/packs/BuiltInImages.h"
@@ -58,6 +59,14 @@ public:
         MenuScreen::Clock clock;
         // What the menu's statistics panel reads; none: no online service, every read fails.
         WorldStatisticsSource* statistics = nullptr;
+        // Where "QelRadio.ini" and the server's station list go; empty: the parent of the program folder.
+        std::filesystem::path radioFolder;
+        // The publisher's web site ("http://host"), where the music list and the server's station list
+        // are fetched; empty: neither is (no music buttons, no station list from the server).
+        std::string publisherSite;
+        // How the radio and the music are played; none: silent.
+        radio::StreamControl* radioStream = nullptr;
+        radio::StreamControl* musicStream = nullptr;
     };
 
     TForm1(const Options& options, Prompts& prompts);
@@ -74,6 +83,7 @@ public:
     TitleScreen& title() { return *title_; }
     MenuScreen& menu() { return *menu_; }
     TableScreen& table() { return *table_; }
+    MenuRadio& radio() { return *radio_; }
     // The game at the table; none on the title and menu screens.
     GameSession* session() { return session_.get(); }
     QMenu& popupMenu() { return *popup_; }
@@ -159,6 +169,8 @@ private:
     TableLook look_;
     TitleScreen* title_ = nullptr;
     MenuScreen* menu_ = nullptr;
+    Rng musicRng_; // the music's random tracks, apart from the game's draws
+    MenuRadio* radio_ = nullptr;
     TableScreen* table_ = nullptr;
     std::unique_ptr<GameSession, DeleteLater> session_;
     AfterGame afterGame_;

@@ -67,6 +67,12 @@ std::vector<Expected> catalogue()
         list.push_back({lamp, 24, 24, "png"});
     for (const char* medal : {"GMEDAL01", "GMEDAL02", "GMEDAL03"})
         list.push_back({medal, 40, 40, "png"});
+    // The menu's radio: the shelf, the set and its lamps drawn over it; the music player's buttons.
+    list.push_back({"GPolkaNw", 220, 54, "png"});
+    for (const char* set : {"GRadioA", "GRadioB", "GRadioR", "GRadioG"})
+        list.push_back({set, 145, 90, "png"});
+    for (const char* button : {"MP_Play", "MP_Pause", "MP_Next", "MP_Volume"})
+        list.push_back({button, 60, 60, "png"});
     const std::vector<Expected> single {
         {"GifMenu1", 160, 200, "gif"},
         {"GifMenu2", 160, 200, "gif"},

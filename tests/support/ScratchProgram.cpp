@@ -27,6 +27,7 @@ TForm1::Options ScratchProgram::Options() const
     options.programFolder = path_;
     options.temporaryFolder = path_;
     options.packFolders = {path_};
+    options.radioFolder = path_;
     return options;
 }
 

@@ -17,7 +17,8 @@ public:
     ScratchProgram& operator=(const ScratchProgram&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    // The main window's options for a program living here; packs are looked for here only.
+    // The main window's options for a program living here; packs are looked for here only, and the
+    // radio's own files are kept here too.
     TForm1::Options Options() const;
 
 private:

@@ -24,7 +24,7 @@ void addFelt(ImageSet& set);
 void addRecordingFelt(ImageSet& set);
 void addTitles(ImageSet& set);
 void addMenuPictures(ImageSet& set);
-// The menu screen's animations, candelabra, link icons, medals and straps.
+// The menu screen's animations, candelabra, link icons, medals, straps and radio pictures.
 void addMenuScreenPictures(ImageSet& set);
 void addIcons(ImageSet& set);
 void addButtonEdges(ImageSet& set);

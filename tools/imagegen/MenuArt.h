@@ -13,5 +13,7 @@ void addCandelabra(ImageSet& set);
 void addMenuIcons(ImageSet& set);
 // The straps "Elite" and "Net__" with the language codes.
 void addMenuStraps(ImageSet& set);
+// The radio icon's shelf, set and lamps, and the music player's buttons.
+void addRadioPictures(ImageSet& set);
 
 } // namespace imagegen

@@ -9,6 +9,7 @@ void addMenuScreenPictures(ImageSet& set)
     addCandelabra(set);
     addMenuIcons(set);
     addMenuStraps(set);
+    addRadioPictures(set);
 }
 
 } // namespace imagegen

@@ -5,6 +5,7 @@
 
 #include "RecordingStream.h"
 #include "presentation/radio/rules/CheckRadio.h"
+#include "presentation/radio/rules/MenuRadioPlaces.h"
 #include "presentation/radio/rules/MusicList.h"
 #include "presentation/radio/rules/RadioChoice.h"
 #include "presentation/radio/rules/RadioSettingsFile.h"
@@ -418,6 +419,56 @@ TEST(TMyMediaPL, PlayNextVolumeAndTheEndOfATrack)
     EXPECT_EQ(music.Volume(), 100);
     for (int i = 0; i < 30; ++i) music.ReleaseVolume(10);
     EXPECT_EQ(music.Volume(), 0);
+}
+
+TEST(MenuRadioPlaces, TheIconSitsBetweenNewPlayerAndTheRightPictureBelowTheLastSlot)
+{
+    // The large window (scale 1.7): "New Player" ends at 816, the right picture starts at 1062, the
+    // last slot ends at 705 in a client 850 high.
+    const IconBox large = RadioIconPlace({850, 705, 816, 1062});
+    EXPECT_EQ(large, (IconBox {829, 715, 220, 125}));
+    // A half pixel goes to the even neighbour: (1000 + 830) / 2 - 62.5 = 852.5.
+    EXPECT_EQ(RadioIconPlace({1000, 830, 960, 1264}).top, 852);
+    EXPECT_EQ(RadioIconPlace({1000, 831, 960, 1264}).top, 853);
+}
+
+TEST(MenuRadioPlaces, WhatIsShownAtWhichScale)
+{
+    const struct {
+        double scale;
+        bool icon;
+        bool music;
+    } cases[] = {{1.0, false, false}, {1.3, false, false}, {1.5, false, true}, {1.59, false, true},
+        {1.6, true, true}, {2.0, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(ShowsRadioIcon(c.scale), c.icon);
+        EXPECT_EQ(ShowsMusicButtons(true, c.scale, true), c.music);
+    }
+    EXPECT_FALSE(ShowsMusicButtons(false, 2.0, true)) << "no music list";
+    EXPECT_FALSE(ShowsMusicButtons(true, 2.0, false)) << "the title screen is still up";
+}
+
+TEST(MenuRadioPlaces, LampsSwitchesAndMusicPictures)
+{
+    TRadio radio = DefaultRadio();
+    radio.CanUse = false;
+    radio.Enabled = true;
+    EXPECT_EQ(LampPicture(LampOf(radio)), "GRadioB") << "no radio, whatever the file said";
+    radio.CanUse = true;
+    EXPECT_EQ(LampPicture(LampOf(radio)), "GRadioG");
+    radio.Enabled = false;
+    EXPECT_EQ(LampPicture(LampOf(radio)), "GRadioR");
+    EXPECT_EQ(SwitchPicture(true), "RRADIO_MAING");
+    EXPECT_EQ(SwitchPicture(false), "RRADIO_MAINR");
+
+    EXPECT_EQ(MusicButtonPicture(MusicButtonKind::PlayPause, false), "MP_Play");
+    EXPECT_EQ(MusicButtonPicture(MusicButtonKind::PlayPause, true), "MP_Pause");
+    EXPECT_EQ(MusicButtonPicture(MusicButtonKind::Next, true), "MP_Next");
+    EXPECT_EQ(MusicButtonPicture(MusicButtonKind::Volume, false), "MP_Volume");
+    EXPECT_EQ(MusicButtonPlace(MusicButtonKind::PlayPause, 850), (IconBox {10, 780, 61, 61}));
+    EXPECT_EQ(MusicButtonPlace(MusicButtonKind::Next, 850), (IconBox {75, 780, 61, 61}));
+    EXPECT_EQ(MusicButtonPlace(MusicButtonKind::Volume, 1000), (IconBox {140, 930, 61, 61}));
 }
 
 } // namespace
