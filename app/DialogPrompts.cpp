@@ -106,6 +106,15 @@ void DialogPrompts::Radio(const RadioWindowRequest& request)
     window.exec();
 }
 
+void DialogPrompts::Options()
+{
+    if (!options_) return NotYet();
+    const storage::Settings s = settings_ ? settings_() : storage::Settings {};
+    const windows::DialogLook look {design_(), language_(), serif_(), QFont(QString::fromStdString(s.fontDecor)),
+        buttons_(), graphics_, s.sizeSerif, s.sizeDecor};
+    options_(look, optionsPage_);
+}
+
 void DialogPrompts::NotYet()
 {
     windows::ShowNotYet(parent_(), language_(), buttons_());

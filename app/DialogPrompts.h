@@ -10,6 +10,8 @@
 #include "windows/DialogButtons.h"
 #include "storage/Settings.h"
 #include "windows/DialogDesign.h"
+#include "windows/DialogLook.h"
+#include "windows/OptionsRules.h"
 #include "windows/TFormHelp.h"
 
 namespace corvane {
@@ -34,7 +36,12 @@ public:
     SpeedChoice Speed(int current) override;
     void Radio(const RadioWindowRequest& request) override;
     void Help(words::HelpContext context) override;
+    void Options() override;
     void NotYet() override;
+
+    // How the options window is opened over the main window, once it exists; none: not yet there.
+    using OptionsOpener = std::function<void(const windows::DialogLook&, windows::RememberedPage&)>;
+    void SetOptions(OptionsOpener open) { options_ = std::move(open); }
 
 private:
     std::function<QWidget*()> parent_;
@@ -47,6 +54,8 @@ private:
     std::function<storage::Settings()> settings_;
     windows::GraphicsPictures graphics_; // none: the graphics pack counts as missing
     QPointer<windows::TFormHelp> help_; // one help window, while it is open
+    OptionsOpener options_;
+    windows::RememberedPage optionsPage_; // the options window reopens on the page it was closed on
 };
 
 } // namespace corvane

@@ -5,6 +5,7 @@
 
 #include "app/DialogPrompts.h"
 #include "app/GraphicsPackPictures.h"
+#include "app/OptionsBridge.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
 #include "presentation/radio/MpvStream.h"
@@ -13,6 +14,7 @@
 #include "presentation/sound/MusicPlayerFluid.h"
 #include "resources/Images.h"
 #include "resources/help/HelpResources.h"
+#include "windows/TFormOptions.h"
 
 int main(int argc, char** argv)
 {
@@ -53,6 +55,10 @@ int main(int argc, char** argv)
     options.musicStream = &musicStream;
     corvane::TForm1 form(options, prompts);
     window = &form;
+    prompts.SetOptions([&](const corvane::windows::DialogLook& look, corvane::windows::RememberedPage& page) {
+        corvane::OptionsBridge effects(form, prompts, [&](corvane::Sound sound) { sounds.Play(sound, [] {}); });
+        corvane::windows::TFormOptions::Open(&form, effects, look, page);
+    });
     form.show();
     if (!form.StartUp()) return 1;
     return app.exec();

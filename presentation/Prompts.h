@@ -65,6 +65,8 @@ public:
     virtual void Help(words::HelpContext) { }
     // The radio window, modal; the radio plays on when it closes.
     virtual void Radio(const RadioWindowRequest&) { }
+    // The options window, modal; every change in it takes effect at once.
+    virtual void Options() { }
     // A menu command whose window is not there yet.
     virtual void NotYet() = 0;
 };

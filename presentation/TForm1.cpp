@@ -173,8 +173,9 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     });
     connect(menu_, &MenuScreen::CaptionTintChanged, this, [this](int variant) { settings_.captionTint = variant; });
     connect(menu_, &MenuScreen::LinkChosen, this, &TForm1::OpenLink);
-    for (auto signal : {&MenuScreen::TopTenChosen, &MenuScreen::OptionsChosen, &MenuScreen::HistoryChosen})
+    for (auto signal : {&MenuScreen::TopTenChosen, &MenuScreen::HistoryChosen})
         connect(menu_, signal, this, [this] { prompts_.NotYet(); });
+    connect(menu_, &MenuScreen::OptionsChosen, this, [this] { prompts_.Options(); });
     connect(title_, &TitleScreen::Finished, this, &TForm1::EndTitleScreen);
     // The table reports what the player does; the session of the game decides what it means.
     connect(table_, &TableScreen::MainPressed, this, [this] {
@@ -651,6 +652,90 @@ void TForm1::closeEvent(QCloseEvent* e)
         prompts_.Error(Text(W::CantSaveOptions));
     radio_->Exit();
     e->accept();
+}
+
+void TForm1::OptionChanged(OptionChange change)
+{
+    const bool onMenu = screen_ == Screen::Menu;
+    switch (change) {
+    case OptionChange::Language:
+        ApplyLanguage();
+        if (onMenu) BuildMenuScreen();
+        break;
+    case OptionChange::WindowSize:
+        ApplyWindowMode(settings_.windowSize);
+        if (onMenu) BuildMenuScreen();
+        break;
+    case OptionChange::Music:
+        PlayMusic(settings_.music && screen_ != Screen::Table);
+        break;
+    case OptionChange::Animation:
+        if (onMenu) menu_->SetAnimation(settings_.animation);
+        break;
+    case OptionChange::Cursor:
+        table_->SetOwnCursor(settings_.ownCursor);
+        break;
+    case OptionChange::Buttons:
+        menu_->ApplyDesign(settings_.menuDesign, settings_.newButtons);
+        ApplyTouch();
+        break;
+    case OptionChange::NetworkGame:
+        if (onMenu) BuildMenuScreen();
+        break;
+    case OptionChange::Fonts:
+        look_.SetFonts(FontStylesOf(settings_));
+        menu_->Relayout();
+        table_->Relayout();
+        if (onMenu) RefreshMembers();
+        update();
+        break;
+    case OptionChange::Menu:
+        imageSettings_.menuDesign = settings_.menuDesign;
+        imageSettings_.tableDesign = settings_.tableDesign;
+        if (onMenu) BuildMenuScreen();
+        break;
+    case OptionChange::Radio:
+        radio_->CheckRadio(settings_.radioFromServer);
+        break;
+    }
+}
+
+bool TForm1::ReloadChosen(ImageChoice choice)
+{
+    imageSettings_ = ImageSettingsOf(settings_);
+    bool loaded = true;
+    switch (choice) {
+    case ImageChoice::FaceDeck:
+        loaded = loader_->LoadFaceDeck();
+        break;
+    case ImageChoice::Backs:
+        loaded = loader_->LoadBacks();
+        break;
+    case ImageChoice::Background:
+        loaded = loader_->LoadBackground(false);
+        if (screen_ == Screen::Menu) loader_->LoadMenuPictures();
+        break;
+    }
+    // A missing pack reset the choice; the settings keep what is really shown.
+    settings_.faceDeck = imageSettings_.faceDeck;
+    settings_.backSet = imageSettings_.backSet;
+    settings_.backgroundPicture = imageSettings_.picture;
+    settings_.backgroundVariant = imageSettings_.variant;
+    look_.Reloaded();
+    if (screen_ == Screen::Menu) menu_->update();
+    update();
+    return loaded;
+}
+
+std::array<QImage, 4> TForm1::SampleFaces() const
+{
+    // A court card of each suit and an ace: what tells one deck from another.
+    return {tables_.Face(1, 3), tables_.Face(2, 4), tables_.Face(3, 5), tables_.Face(4, 6)};
+}
+
+PackLocator TForm1::Packs() const
+{
+    return LocatorFor(options_.packFolders);
 }
 
 } // namespace corvane

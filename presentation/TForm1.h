@@ -17,6 +17,7 @@
 #include "presentation/AfterGame.h"
 #include "presentation/GameSession.h"
 #include "presentation/MenuScreen.h"
+#include "presentation/OptionChange.h"
 #include "presentation/Prompts.h"
 #include "presentation/TableSounds.h"
 #include "presentation/TitleScreen.h"
@@ -95,6 +96,20 @@ public:
     // The touch effect of button clicks and of cards taken from the hand; none while its option is off.
     std::shared_ptr<const TouchEffect> ButtonTouch() const;
     std::shared_ptr<const TouchEffect> CardTouch() const;
+
+    // The options window writes the settings here and asks for the effect of each change.
+    storage::Settings& EditSettings() { return settings_; }
+    void OptionChanged(OptionChange change);
+    // Loads the chosen face deck, back set or background; false when its pack is missing and the
+    // setting went back to the built-in choice.
+    bool ReloadChosen(ImageChoice choice);
+    // Four faces of the loaded deck, as the options window shows them.
+    std::array<QImage, 4> SampleFaces() const;
+    PackLocator Packs() const;
+    // Where packs are downloaded from; empty: nowhere.
+    const std::string& PublisherSite() const { return options_.publisherSite; }
+    // A picture of a pack, or null when the pack cannot be opened.
+    QImage PackImage(const QString& name, const QString& packFile) const { return loader_->LoadPackImage(name, packFile); }
 
 Q_SIGNALS:
     // A game sat down at the table; its session lives until the game has left it.

@@ -124,6 +124,11 @@ std::vector<Expected> catalogue()
     }
     list.push_back({"Windows", 48, 48, "png"});
     list.push_back({"GQels128", 128, 128, "png"});
+    // The options window: its design-2 titles and the language flags.
+    for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
+        list.push_back({QString("Options") + language, 300, 48, "png"});
+    for (const char* flag : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze", "Jap", "Kor"})
+        list.push_back({QString("FlagO") + flag, 100, 68, "png"});
     return list;
 }
 
