@@ -9,7 +9,12 @@
 #include "windows/TFormPassword.h"
 #include "windows/TFormRadio.h"
 #include "presentation/packs/PackFile.h"
+#include "windows/TFHistory.h"
+#include "windows/TFormAbout.h"
+#include "windows/TFormEndGame.h"
 #include "windows/TFormSpeed.h"
+#include "windows/TFormTopTen.h"
+#include "storage/PlayerListFile.h"
 #include "words/Texts.h"
 
 namespace corvane {
@@ -67,28 +72,45 @@ void DialogPrompts::GeneralCount(const QString& playerName, const storage::TCoun
     windows::TFormCount::Show(parent_(), playerName, count, language_(), serif_(), buttons_());
 }
 
-SpeedChoice DialogPrompts::Speed(int current)
+windows::DialogLook DialogPrompts::Look() const
 {
     const storage::Settings s = settings_ ? settings_() : storage::Settings {};
-    const windows::DialogLook look {design_(), language_(), serif_(), QFont(QString::fromStdString(s.fontDecor)),
-        buttons_(), graphics_, s.sizeSerif, s.sizeDecor};
-    const windows::TFormSpeed::Answer answer = windows::TFormSpeed::Ask(parent_(), current, look);
+    return {design_(), language_(), serif_(), QFont(QString::fromStdString(s.fontDecor)), buttons_(), graphics_,
+        s.sizeSerif, s.sizeDecor};
+}
+
+SpeedChoice DialogPrompts::Speed(int current)
+{
+    const windows::TFormSpeed::Answer answer = windows::TFormSpeed::Ask(parent_(), current, Look());
     return {answer.speed, answer.designFellBack};
 }
 
-void DialogPrompts::Help(words::HelpContext context)
+bool DialogPrompts::EndGame(const CycleEnd& end)
 {
-    const int language = words::UsableLanguage(language_());
-    // A window in another language gives way to one in the language now chosen.
-    if (help_ && help_->language() != language) help_->close();
-    if (!help_ || help_->language() != language) {
-        help_ = new windows::TFormHelp(language, buttons_(), parent_());
-        help_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    help_->Open(context);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    const windows::EndPlayer player = end.player == CyclePlayer::Account ? windows::EndPlayer::Account
+        : end.player == CyclePlayer::Lan                                 ? windows::EndPlayer::Lan
+                                                                         : windows::EndPlayer::Computer;
+    return windows::TFormEndGame::Show(
+        parent_(), {end.place, end.score, player, end.qels}, Look(), animate_ ? animate_() : true, play_);
+}
+
+void DialogPrompts::History(const std::filesystem::path& folder)
+{
+    historyFile_ = windows::TFHistory::Show(parent_(), folder, historyFile_, Look());
+}
+
+void DialogPrompts::About()
+{
+    windows::TFormAbout::Show(parent_(), Look());
+}
+
+void DialogPrompts::TopTen(const std::filesystem::path& list, LocalTable table)
+{
+    const windows::TopTenTable which
+        = table == LocalTable::NetGames ? windows::TopTenTable::NetGames : windows::TopTenTable::GamesWithPc;
+    const windows::DialogLook look = Look();
+    windows::TFormTopTen::Show(parent_(), windows::PlanTopTen(storage::LoadPlayerList(list), which, look.language),
+        which, look, animate_ ? animate_() : true);
 }
 
 void DialogPrompts::Radio(const RadioWindowRequest& request)
@@ -106,13 +128,25 @@ void DialogPrompts::Radio(const RadioWindowRequest& request)
     window.exec();
 }
 
+void DialogPrompts::Help(words::HelpContext context)
+{
+    const int language = words::UsableLanguage(language_());
+    // A window in another language gives way to one in the language now chosen.
+    if (help_ && help_->language() != language) help_->close();
+    if (!help_ || help_->language() != language) {
+        help_ = new windows::TFormHelp(language, buttons_(), parent_());
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->Open(context);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
 void DialogPrompts::Options()
 {
     if (!options_) return NotYet();
-    const storage::Settings s = settings_ ? settings_() : storage::Settings {};
-    const windows::DialogLook look {design_(), language_(), serif_(), QFont(QString::fromStdString(s.fontDecor)),
-        buttons_(), graphics_, s.sizeSerif, s.sizeDecor};
-    options_(look, optionsPage_);
+    options_(Look(), optionsPage_);
 }
 
 void DialogPrompts::NotYet()

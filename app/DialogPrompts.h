@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QPointer>
 #include <QWidget>
 
+#include "engine/Sounds.h"
 #include "presentation/Prompts.h"
 #include "windows/DialogButtons.h"
 #include "storage/Settings.h"
@@ -36,14 +38,23 @@ public:
     SpeedChoice Speed(int current) override;
     void Radio(const RadioWindowRequest& request) override;
     void Help(words::HelpContext context) override;
+    bool EndGame(const CycleEnd& end) override;
+    void TopTen(const std::filesystem::path& list, LocalTable table) override;
+    void History(const std::filesystem::path& folder) override;
+    void About() override;
     void Options() override;
     void NotYet() override;
 
+    // What the end-of-game window plays as it opens; none: silent. Set once the sound output exists.
+    void SetSounds(std::function<void(Sound)> play) { play_ = std::move(play); }
+    // The animation setting, read when a window opens.
+    void SetAnimation(std::function<bool()> animate) { animate_ = std::move(animate); }
     // How the options window is opened over the main window, once it exists; none: not yet there.
     using OptionsOpener = std::function<void(const windows::DialogLook&, windows::RememberedPage&)>;
     void SetOptions(OptionsOpener open) { options_ = std::move(open); }
 
 private:
+    windows::DialogLook Look() const;
     std::function<QWidget*()> parent_;
     std::function<int()> language_;
     std::function<QFont()> serif_;
@@ -53,6 +64,9 @@ private:
     // The fonts' sizes and the decor style, read when a window opens; none: the defaults.
     std::function<storage::Settings()> settings_;
     windows::GraphicsPictures graphics_; // none: the graphics pack counts as missing
+    std::function<void(Sound)> play_;
+    std::function<bool()> animate_;
+    std::optional<int> historyFile_; // the history file chosen last during this run
     QPointer<windows::TFormHelp> help_; // one help window, while it is open
     OptionsOpener options_;
     windows::RememberedPage optionsPage_; // the options window reopens on the page it was closed on

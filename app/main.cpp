@@ -46,6 +46,8 @@ int main(int argc, char** argv)
     corvane::PlaySoundRes sounds(speaker,
         {[&] { return window && window->settings().sound; }, [&] { return window ? window->settings().language : 0; }});
     options.sounds = &sounds;
+    prompts.SetSounds([&](corvane::Sound sound) { sounds.Play(sound, [] {}); });
+    prompts.SetAnimation([&] { return !window || window->settings().animation; });
     corvane::FluidMusicPlayer music;
     options.music = &music;
     // The radio and the music player play through the system's sound output.

@@ -2,6 +2,7 @@
 // driven by tests without any modal loop.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +44,18 @@ struct RadioWindowRequest {
     std::function<void(bool on)> switched;
 };
 
+// A finished cycle of 20 games, for the end-of-game window.
+enum class CyclePlayer { Computer, Lan, Account };
+struct CycleEnd {
+    int place = 0; // in the top ten 1-10; 0 not placed (an account's place may lie beyond 10)
+    int score = 0;
+    CyclePlayer player = CyclePlayer::Computer;
+    int qels = 0; // the service's points for an account
+};
+
+// Which local top ten the menu's "Top Ten" shows.
+enum class LocalTable { GamesWithPc, NetGames };
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -61,10 +74,19 @@ public:
     virtual void GeneralCount(const QString& playerName, const storage::TCount& count) = 0;
     // The speed window over the table: the card flight speed 1-6 it was left at (unchanged by default).
     virtual SpeedChoice Speed(int current) { return {current}; }
-    // The help for players at a context; it stays open beside the game.
-    virtual void Help(words::HelpContext) { }
     // The radio window, modal; the radio plays on when it closes.
     virtual void Radio(const RadioWindowRequest&) { }
+    // The help for players at a context; it stays open beside the game.
+    virtual void Help(words::HelpContext) { }
+    // The end-of-game window after the 20th game of a cycle; it plays its own sound. True when its
+    // design needed the graphics pack, which was missing: the setting goes back to design 1.
+    virtual bool EndGame(const CycleEnd&) { return false; }
+    // The local top ten window over the player list file `list`.
+    virtual void TopTen(const std::filesystem::path&, LocalTable) { }
+    // The history window over the history folder.
+    virtual void History(const std::filesystem::path&) { }
+    // The about window: version and credits.
+    virtual void About() { }
     // The options window, modal; every change in it takes effect at once.
     virtual void Options() { }
     // A menu command whose window is not there yet.

@@ -159,6 +159,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
                 table_->SetSpeed(settings_.speed);
             } else if (item == W::Radio) {
                 radio_->MRadio();
+            } else if (item == W::About) {
+                prompts_.About();
             } else
                 prompts_.NotYet();
         });
@@ -173,8 +175,11 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     });
     connect(menu_, &MenuScreen::CaptionTintChanged, this, [this](int variant) { settings_.captionTint = variant; });
     connect(menu_, &MenuScreen::LinkChosen, this, &TForm1::OpenLink);
-    for (auto signal : {&MenuScreen::TopTenChosen, &MenuScreen::HistoryChosen})
-        connect(menu_, signal, this, [this] { prompts_.NotYet(); });
+    connect(menu_, &MenuScreen::TopTenChosen, this, [this] {
+        // Design 4 would show the world top ten's local table; until that window exists it shows this one.
+        prompts_.TopTen(CurrentList(), settings_.networkGame ? LocalTable::NetGames : LocalTable::GamesWithPc);
+    });
+    connect(menu_, &MenuScreen::HistoryChosen, this, [this] { prompts_.History(files_.historyFolder); });
     connect(menu_, &MenuScreen::OptionsChosen, this, [this] { prompts_.Options(); });
     connect(title_, &TitleScreen::Finished, this, &TForm1::EndTitleScreen);
     // The table reports what the player does; the session of the game decides what it means.
@@ -500,9 +505,11 @@ void TForm1::GameLeftTable(const GameEnd& end)
     // Deleted from the event loop: the game ends inside its own session's step.
     session_.reset();
     ShowWaitNotice(true);
-    afterGame_.Record(end, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));
+    const std::optional<CycleEnd> cycle
+        = afterGame_.Record(end, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));
     ShowWaitNotice(false);
     BuildMenuScreen();
+    if (cycle && prompts_.EndGame(*cycle)) storage::SetDialogDesign(settings_, 1);
     if (settings_.music) PlayMusic(true);
 }
 

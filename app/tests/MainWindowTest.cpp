@@ -64,6 +64,12 @@ public:
         return {speedChosen, speedDesignLost};
     }
     void NotYet() override { ++notYet; }
+    bool EndGame(const CycleEnd& end) override
+    {
+        endGames.push_back(end);
+        return false;
+    }
+    void TopTen(const std::filesystem::path& list, LocalTable table) override { topTens.push_back({list, table}); }
 
     QString name = QStringLiteral("Tester");
     QString password = QStringLiteral("pw");
@@ -72,6 +78,8 @@ public:
     int counts = 0, notYet = 0;
     int speedAsked = 0, speedChosen = 4;
     bool speedDesignLost = false;
+    std::vector<CycleEnd> endGames;
+    std::vector<std::pair<std::filesystem::path, LocalTable>> topTens;
 };
 
 struct WindowFixture : ::testing::Test {
@@ -526,6 +534,48 @@ TEST_F(WindowFixture, TheSpeedWindowsLostDesignIsStoredAsDesignOne)
     }
 }
 
+// The 20th game of a cycle enters the top ten and opens the end-of-game window with its place and
+// the cycle's score; the 19th does not.
+TEST_F(WindowFixture, TheTwentiethGameOfACycleOpensTheEndOfGameWindow)
+{
+    for (const int gamesBefore : {18, 19}) {
+        SCOPED_TRACE(gamesBefore);
+        form.reset();
+        prompts.endGames.clear();
+        storage::PlayerList list = storage::PlayerList::Fresh("PC ");
+        ASSERT_TRUE(list.InsertRecord(storage::MemberLineText({"Tester", 0.0, gamesBefore, 120, "pw"}), false));
+        ASSERT_EQ(storage::SaveList(folder.path() / "Corvix.clb", list, false), storage::ListWrite::Written);
+        Open();
+        form->EndTitleScreen();
+        QTest::mouseClick(&form->menu().playerButton(1), Qt::LeftButton);
+        ASSERT_EQ(form->currentScreen(), TForm1::Screen::Table);
+        const int result = [&] {
+            PlayToMenu();
+            const auto after = storage::LoadPlayerList(folder.path() / "Corvix.clb");
+            return after ? after->TopTen(1).score : -1;
+        }();
+        if (gamesBefore == 18) {
+            EXPECT_TRUE(prompts.endGames.empty());
+            continue;
+        }
+        ASSERT_EQ(prompts.endGames.size(), 1u);
+        EXPECT_EQ(prompts.endGames[0].place, 1) << "an empty top ten";
+        EXPECT_EQ(prompts.endGames[0].score, result) << "the cycle's score as the top ten holds it";
+        EXPECT_EQ(prompts.endGames[0].player, CyclePlayer::Computer);
+    }
+}
+
+// "Top Ten" shows the list of the current mode.
+TEST_F(WindowFixture, TopTenShowsTheListOfTheCurrentMode)
+{
+    Open();
+    form->EndTitleScreen();
+    Q_EMIT form->menu().TopTenChosen();
+    ASSERT_EQ(prompts.topTens.size(), 1u);
+    EXPECT_EQ(prompts.topTens[0].first.filename(), "Corvix.clb");
+    EXPECT_EQ(prompts.topTens[0].second, LocalTable::GamesWithPc);
+    EXPECT_EQ(prompts.notYet, 0);
+}
+
 } // namespace
 } // namespace corvane
-

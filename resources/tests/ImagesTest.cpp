@@ -124,6 +124,19 @@ std::vector<Expected> catalogue()
     }
     list.push_back({"Windows", 48, 48, "png"});
     list.push_back({"GQels128", 128, 128, "png"});
+    // The end-of-game and top ten windows.
+    for (const char* outcome : {"GEndBest", "GEndGood", "GEndBads"})
+        list.push_back({outcome, 100, 200, "gif"});
+    for (const char* club : {"GClubB", "GClubF", "GClubG"})
+        list.push_back({club, 60, 75, "gif"});
+    for (int place = 1; place <= 10; ++place)
+        list.push_back({QString("GPlace%1").arg(place, 2, 10, QChar('0')), 40, 28, "png"});
+    for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
+        list.push_back({QString("EndGame") + language, 300, 48, "png"});
+    list.push_back({"GMedal", 64, 64, "png"});
+    list.push_back({"GQelsT128", 128, 128, "png"});
+    list.push_back({"GTopTen", 240, 120, "gif"});
+    list.push_back({"GTopTenPaper", 450, 570, "png"});
     // The options window: its design-2 titles and the language flags.
     for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
         list.push_back({QString("Options") + language, 300, 48, "png"});

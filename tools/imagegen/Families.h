@@ -30,6 +30,8 @@ void addIcons(ImageSet& set);
 void addButtonEdges(ImageSet& set);
 void addCursors(ImageSet& set);
 
+// The end-of-game and top ten windows' pictures; after the menu clock's (they use its coin).
+void addEndGamePictures(ImageSet& set);
 // The dialog designs' built-in pictures.
 void addDialogPictures(ImageSet& set);
 // The graphics pack's pictures of the dialog designs.

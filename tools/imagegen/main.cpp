@@ -38,6 +38,7 @@ int main(int argc, char** argv)
         // Last: the panel's icons give way to link icons of the same name drawn before them.
         imagegen::addRunners(set);
         imagegen::addMenuClockPictures(set);
+        imagegen::addEndGamePictures(set);
     }
     QString error;
     if (!set.write(folder, error)) {

@@ -13,5 +13,7 @@ int Menu(const std::vector<std::string>& args);
 int TitleFile(const std::vector<std::string>& args);
 int ClockFile(const std::vector<std::string>& args);
 int PanelFile(const std::vector<std::string>& args);
+// A dialog window with the given inputs.
+int Window(const std::vector<std::string>& args);
 
 } // namespace corvane::render

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        std::fprintf(stderr, "usage: corvane-render button|sound|title|clock|panel ...\n");
+        std::fprintf(stderr, "usage: corvane-render button|sound|title|clock|panel|menu|window ...\n");
         return 2;
     }
     const std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -25,6 +25,7 @@ int main(int argc, char** argv)
     if (args[0] == "title") return corvane::render::TitleFile(rest);
     if (args[0] == "clock") return corvane::render::ClockFile(rest);
     if (args[0] == "panel") return corvane::render::PanelFile(rest);
+    if (args[0] == "window") return corvane::render::Window(rest);
     std::fprintf(stderr, "corvane-render: unknown subcommand '%s'\n", args[0].c_str());
     return 2;
 }
