@@ -24,6 +24,7 @@ constexpr std::array<ContextPlace, kHelpContexts.size()> kPlaces {{
     {HelpContext::Speed, "windows.html", "speed"},
     {HelpContext::Radio, "windows.html", "radio"},
     {HelpContext::Attention, "windows.html", "attention"},
+    {HelpContext::Options, "windows.html", "options"},
     {HelpContext::EndGame, "windows.html", "end-game"},
     {HelpContext::TopTen, "windows.html", "top-ten"},
     {HelpContext::History, "windows.html", "history"},

@@ -21,6 +21,7 @@ enum class HelpContext {
     Speed,
     Radio,
     Attention,
+    Options,
     EndGame,
     TopTen,
     History,
@@ -29,7 +30,7 @@ enum class HelpContext {
 inline constexpr std::array kHelpContexts {HelpContext::Contents, HelpContext::MainMenu, HelpContext::Rules,
     HelpContext::Table, HelpContext::Controls, HelpContext::Welcome, HelpContext::TrumpChoice,
     HelpContext::GeneralScore, HelpContext::Speed, HelpContext::Radio, HelpContext::Attention,
-    HelpContext::EndGame, HelpContext::TopTen, HelpContext::History, HelpContext::About};
+    HelpContext::Options, HelpContext::EndGame, HelpContext::TopTen, HelpContext::History, HelpContext::About};
 
 // The buttons of the help window.
 enum class HelpButton { Back, Forward, Home, Contents, Close };
