@@ -36,11 +36,6 @@ QImage BuiltIn(const QString& name)
     return QImage(QStringLiteral(":/images/") + name);
 }
 
-QString Suffix(int language)
-{
-    return QString::fromLatin1(words::Info(words::UsableLanguage(language)).pictureSuffix);
-}
-
 QImage WindowPicture(const DialogLook& look)
 {
     if (!NeedsGraphicsPack(UsableDialogDesign(look.design))) return {};
@@ -62,7 +57,7 @@ TFormEndGame::TFormEndGame(const EndGameInput& input, const DialogLook& look, bo
     const EndGamePlacement& at = placement_;
     const bool purple = at.design == DialogDesign::Purple;
     const DialogColours colours = ColoursFor(at.design);
-    const DialogHeaderPictures pictures = HeaderPicturesFor(at.design, EndGamePictureNames(), Suffix(look.language));
+    const DialogHeaderPictures pictures = HeaderPicturesFor(at.design, EndGamePictureNames(), PictureSuffix(look.language));
     if (!purple) background_ = QImage();
     overlay_ = LoadDialogPicture(pictures.overlay, look.graphics);
 

@@ -63,11 +63,6 @@ constexpr W kVariants[] = {W::BgGreen, W::BgRed, W::BgOrange, W::BgYellow, W::Bg
 constexpr W kDialogDesigns[]
     = {W::DesignGrayAristocratic, W::DesignGrayConcise, W::DesignGrayRedRibbons, W::DesignPurple};
 
-QString Suffix(int language)
-{
-    return QString::fromLatin1(words::Info(words::UsableLanguage(language)).pictureSuffix);
-}
-
 QFont Sized(QFont font, int height, bool bold = false)
 {
     font.setPixelSize(height);
@@ -702,7 +697,7 @@ void TFormOptions::ApplyDesign()
         ? LoadDialogPicture({OptionsPictureNames().window, PictureSource::GraphicsPack, {}}, look.graphics)
         : QImage();
     shown_ = ShownDialogDesign(look.design, !background_.isNull());
-    const DialogHeaderPictures pictures = HeaderPicturesFor(shown_, OptionsPictureNames(), Suffix(look.language));
+    const DialogHeaderPictures pictures = HeaderPicturesFor(shown_, OptionsPictureNames(), PictureSuffix(look.language));
     const bool purple = shown_ == DialogDesign::Purple;
     if (!purple) background_ = QImage();
     overlay_ = LoadDialogPicture(pictures.overlay, look.graphics);

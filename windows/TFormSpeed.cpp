@@ -34,11 +34,6 @@ QFont Bold(QFont font, int height)
     return font;
 }
 
-QString Suffix(int language)
-{
-    return QString::fromLatin1(words::Info(words::UsableLanguage(language)).pictureSuffix);
-}
-
 } // namespace
 
 TFormSpeed::TFormSpeed(int speed, const DialogLook& look, QWidget* parent)
@@ -51,7 +46,7 @@ TFormSpeed::TFormSpeed(int speed, const DialogLook& look, QWidget* parent)
     const SpeedPlacement& at = placement_;
     const bool purple = at.design == DialogDesign::Purple;
     const DialogColours colours = ColoursFor(at.design);
-    const DialogHeaderPictures pictures = HeaderPicturesFor(at.design, SpeedPictureNames(), Suffix(look.language));
+    const DialogHeaderPictures pictures = HeaderPicturesFor(at.design, SpeedPictureNames(), PictureSuffix(look.language));
     if (!purple) background_ = QImage();
     overlay_ = LoadDialogPicture(pictures.overlay, look.graphics);
     if (purple) icon_ = LoadDialogPicture({QString::fromLatin1(kSpeedIcon), PictureSource::GraphicsPack, {}}, look.graphics);
