@@ -30,6 +30,8 @@ public:
 
     const QImage& picture() const { return picture_; }
     const TitleScreenRules& rules() const { return rules_; }
+    // For the bench that times its ticks.
+    QTimer& timer1() { return Timer1; }
 
 Q_SIGNALS:
     void Finished();
