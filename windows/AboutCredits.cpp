@@ -14,9 +14,9 @@ constexpr Credit kCredits[] = {
         "Apache License 2.0 or GNU GPL 3 with font exception"},
     {CreditKind::SoundFont, "TimGM6mb", "the instruments of the menu's tune", "GNU GPL 2"},
     {CreditKind::Voice, "eSpeak NG", "the spoken card names of the voice pack", "GNU GPL 3 or later"},
-    {CreditKind::Cards, "KDE card decks", "the face decks rendered from free SVG decks; each deck's own licence is "
-                                          "listed in the README",
-        "GNU LGPL, GNU GPL or public domain, by deck"},
+    {CreditKind::Cards, "Free SVG card decks", "the face decks and backs rendered into the packs; each source, its "
+                                                "licence and authors are listed below",
+        "GNU GPL, GNU LGPL or public domain, by deck"},
     {CreditKind::Library, "Qt 6", "windows, pictures, sound output and network", "GNU LGPL 3"},
     {CreditKind::Library, "FluidSynth", "plays the menu's tune", "GNU LGPL 2.1 or later"},
     {CreditKind::Library, "libmpv", "plays the radio and the music streams", "GNU GPL 2 or later"},

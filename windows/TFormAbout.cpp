@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QFile>
 #include <QTextBrowser>
 
 #include "AboutCredits.h"
@@ -52,7 +53,13 @@ QString AboutHtml(int language)
                     .arg(QString::fromUtf8(c.name).toHtmlEscaped(), QString::fromUtf8(c.use).toHtmlEscaped(),
                         QString::fromUtf8(c.licence).toHtmlEscaped());
     }
-    return html + QStringLiteral("</table>");
+    html += QStringLiteral("</table>");
+    // The packs' card art, every source with its licence, as the build recorded it.
+    QFile credits(QStringLiteral(":/credits/CREDITS.txt"));
+    if (credits.open(QIODevice::ReadOnly))
+        html += QStringLiteral("<h3>Card art</h3><pre style='font-size:small'>%1</pre>")
+                    .arg(QString::fromUtf8(credits.readAll()).toHtmlEscaped());
+    return html;
 }
 
 TFormAbout::TFormAbout(const DialogLook& look, QWidget* parent)

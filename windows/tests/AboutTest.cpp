@@ -15,6 +15,10 @@ TEST(About, EveryCreditIsShownWithItsLicenceAndTheVersion)
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.name).toHtmlEscaped()));
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.licence).toHtmlEscaped()));
     }
+    // Every rendered deck's source with its licence, from the record the build keeps.
+    EXPECT_TRUE(html.contains("Card art"));
+    EXPECT_TRUE(html.contains("Tigullio International"));
+    EXPECT_TRUE(html.contains("LGPL-2+"));
 }
 
 } // namespace
