@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "DialogOk.h"
 #include "WordText.h"
 
 namespace corvane::windows {
@@ -60,15 +61,9 @@ TFHistory::TFHistory(std::filesystem::path folder, std::optional<int> remembered
     for (int c = 0; c < kHistoryColumns; ++c)
         grid_->setColumnWidth(c, kHistoryColumnWidths[c]);
 
-    auto* ok = MakeDialogButton(WordText(W::Ok, look.language), look.buttons, this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    QFont decor = look.decor;
-    decor.setPixelSize(StyleHeight(18, look.decorPercent));
-    decor.setBold(true);
-    ok->setFont(decor);
+    auto* ok = MakeOkButton(this, look, 18);
     const int buttonTop = grid_->geometry().bottom() + kMargin + 1;
     ok->setGeometry(kMargin + kGridWidth - 120, buttonTop, 120, 36);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(kGridWidth + 2 * kMargin, buttonTop + 36 + kMargin);
 
     if (chosen_) {

@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 
 #include "AboutCredits.h"
+#include "DialogOk.h"
 #include "WordText.h"
 
 namespace corvane::windows {
@@ -75,14 +76,8 @@ TFormAbout::TFormAbout(const DialogLook& look, QWidget* parent)
     font.setPixelSize(StyleHeight(13, look.serifPercent));
     text_->setFont(font);
     text_->setHtml(AboutHtml(look.language));
-    auto* ok = MakeDialogButton(WordText(W::Ok, look.language), look.buttons, this);
-    ok->setObjectName(QStringLiteral("Button1"));
-    QFont decor = look.decor;
-    decor.setPixelSize(StyleHeight(18, look.decorPercent));
-    decor.setBold(true);
-    ok->setFont(decor);
+    auto* ok = MakeOkButton(this, look, 18);
     ok->setGeometry((kWidth - 140) / 2, kHeight - 50, 140, 40);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TFormAbout::Show(QWidget* parent, const DialogLook& look)

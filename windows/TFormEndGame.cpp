@@ -4,7 +4,9 @@
 #include <QMovie>
 #include <QPainter>
 
+#include "DialogAnimation.h"
 #include "DialogHeader.h"
+#include "DialogOk.h"
 #include "TextFit.h"
 #include "WordText.h"
 
@@ -80,23 +82,16 @@ TFormEndGame::TFormEndGame(const EndGameInput& input, const DialogLook& look, bo
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setGeometry(at.animation);
-    animation_ = StartMovie(plan_.animation, picture, plan_.animationLoops, plan_.stillFrame, animate);
+    animation_ = PlayAnimation(plan_.animation, picture, animate,
+        plan_.animationLoops ? AnimationRun::Loop : AnimationRun::Once, plan_.stillFrame);
     auto* club = new QLabel(this);
     club->setObjectName(QStringLiteral("Image2"));
     club->setGeometry(at.club);
     // The club plays on while the window is open.
-    club_ = StartMovie(plan_.club, club, true, 1, animate);
+    club_ = PlayAnimation(plan_.club, club, animate, AnimationRun::Loop);
 
-    ok_ = MakeDialogButton(
-        WordText(W::Ok, look.language), look.buttons, this, purple ? TColorSB::DCards : TColorSB::DRed);
-    ok_->setObjectName(QStringLiteral("Button1"));
-    ok_->SetFontColour(colours.button);
-    QFont decor = look.decor;
-    decor.setPixelSize(StyleHeight(20, look.decorPercent));
-    decor.setBold(true);
-    ok_->setFont(decor);
+    ok_ = MakeOkButton(this, look, 20, at.design);
     ok_->setGeometry(at.button);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     if (play) play(plan_.sound);
 }
@@ -107,27 +102,6 @@ bool TFormEndGame::Show(QWidget* parent, const EndGameInput& input, const Dialog
     TFormEndGame window(input, look, animate, std::move(play), parent);
     window.exec();
     return window.DesignFellBack();
-}
-
-QMovie* TFormEndGame::StartMovie(const QString& name, QLabel* label, bool loops, int stillFrame, bool animate)
-{
-    auto* movie = new QMovie(QStringLiteral(":/images/") + name, QByteArray(), this);
-    // A GIF is read frame after frame: the still frame is reached only through the cache.
-    movie->setCacheMode(QMovie::CacheAll);
-    label->setMovie(movie);
-    if (!movie->isValid()) return movie;
-    if (!animate) {
-        movie->jumpToFrame(std::clamp(stillFrame - 1, 0, std::max(0, movie->frameCount() - 1)));
-        return movie;
-    }
-    if (!loops) {
-        // Played once: it rests on its last frame.
-        connect(movie, &QMovie::frameChanged, movie, [movie](int frame) {
-            if (frame == movie->frameCount() - 1) movie->setPaused(true);
-        });
-    }
-    movie->start();
-    return movie;
 }
 
 void TFormEndGame::paintEvent(QPaintEvent*)

@@ -42,7 +42,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QMovie* StartMovie(const QString& name, QLabel* label, bool loops, int stillFrame, bool animate);
     void PaintLines(QPainter& p) const;
 
     QImage background_; // loaded first: whether it loads decides the design shown

@@ -6,6 +6,7 @@
 #include <QSlider>
 
 #include "DialogHeader.h"
+#include "DialogOk.h"
 #include "IconFrames.h"
 #include "TextFit.h"
 #include "WordText.h"
@@ -107,14 +108,8 @@ TFormSpeed::TFormSpeed(int speed, const DialogLook& look, QWidget* parent)
         digit->setGeometry(145 + 25 * i, at.digitsTop, 20, 20);
     }
 
-    // Design 4 draws on the graphics pack's black: its button takes the card style.
-    ok_ = MakeDialogButton(
-        WordText(W::Ok, look.language), look.buttons, this, purple ? TColorSB::DCards : TColorSB::DRed);
-    ok_->setObjectName(QStringLiteral("Button1"));
-    ok_->SetFontColour(colours.button);
-    ok_->setFont(Bold(look.decor, StyleHeight(kFontHeight, look.decorPercent)));
+    ok_ = MakeOkButton(this, look, kFontHeight, at.design);
     ok_->setGeometry(5, at.buttonTop, 300, std::max(30, at.clientHeight - at.buttonTop - 10));
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     connect(&timer48_, &QTimer::timeout, this, &TFormSpeed::Timer48Timer);
     timer48_.start(IconIntervalMs(speed_));

@@ -4,6 +4,8 @@
 #include <QMovie>
 #include <QPainter>
 
+#include "DialogAnimation.h"
+#include "DialogOk.h"
 #include "TextFit.h"
 #include "WordText.h"
 
@@ -23,13 +25,7 @@ QMovie* StartMovie(const QString& name, const QRect& where, bool animate, QWidge
 {
     auto* label = new QLabel(parent);
     label->setGeometry(where);
-    auto* movie = new QMovie(QStringLiteral(":/images/") + name, QByteArray(), parent);
-    label->setMovie(movie);
-    if (animate)
-        movie->start();
-    else
-        movie->jumpToFrame(0);
-    return movie;
+    return PlayAnimation(name, label, animate, AnimationRun::Loop);
 }
 
 } // namespace
@@ -46,14 +42,8 @@ TFormTopTen::TFormTopTen(const TopTenPlan& plan, TopTenTable table, const Dialog
     topTen_ = StartMovie(QStringLiteral("GTopTen"), QRect(50, 575, 240, 120), animate, this);
     club_ = StartMovie(table == TopTenTable::NetGames ? QStringLiteral("GClubG") : QStringLiteral("GClubF"),
         QRect(340, 565, 60, 75), animate, this);
-    ok_ = MakeDialogButton(WordText(W::Ok, look.language), look.buttons, this);
-    ok_->setObjectName(QStringLiteral("Button1"));
-    QFont decor = look.decor;
-    decor.setPixelSize(StyleHeight(20, look.decorPercent));
-    decor.setBold(true);
-    ok_->setFont(decor);
+    ok_ = MakeOkButton(this, look, 20);
     ok_->setGeometry(325, 648, 120, 45);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void TFormTopTen::Show(QWidget* parent, const TopTenPlan& plan, TopTenTable table, const DialogLook& look, bool animate)
