@@ -19,6 +19,8 @@ public:
     // Phase 1: connects and sends the join request once connected.
     void Connect(const std::string& address, std::uint16_t port);
     bool accepted() const; // the host answered with a seat
+    // The table has one client: seat 3 is the host's computer player (LanClientWithComputer).
+    bool withComputer() const;
 
     int seat() const override;
     SeatNames names() const override;

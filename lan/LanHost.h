@@ -22,6 +22,7 @@ public:
     // Ok of the wait window: no more joins (phase 3 once the first deal goes out).
     void Begin();
     int clients() const; // 0, 1 or 2
+    std::uint16_t port() const; // the port listened on, 0 when not listening
 
     int seat() const override { return 1; }
     SeatNames names() const override;

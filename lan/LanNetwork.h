@@ -35,6 +35,8 @@ public:
     // Each accepted connection is handed over whole.
     virtual void SetAcceptor(std::function<void(std::unique_ptr<Connection>)> accept) = 0;
     virtual void Close() = 0;
+    // The port listened on (the one chosen by the system when 0 was asked for).
+    virtual std::uint16_t port() const { return 0; }
 };
 
 class Network {

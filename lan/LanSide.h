@@ -29,6 +29,9 @@ struct Events {
     std::function<void(const std::string& note)> refused;
     // Every message sent or applied, for the headless seat's log.
     std::function<void(const std::string& line)> trace;
+    // Host: a client left while the table was still waiting; names as they are now (a client on
+    // seat 3 moves to seat 2 when seat 2 leaves, so seats and connections keep matching).
+    std::function<void(int seat, const SeatNames& names)> left;
 };
 
 class LanSide {
@@ -55,6 +58,14 @@ protected:
     // Hands a received decision or deal to the session.
     void Apply(const Announcement& a) const;
     const Events& events() const { return events_; }
+    void Trace(const std::string& line) const
+    {
+        if (events_.trace) events_.trace(line);
+    }
+    void Refuse(const std::string& note) const
+    {
+        if (events_.refused) events_.refused(note);
+    }
 
 private:
     Events events_;
