@@ -1,19 +1,40 @@
 // The welcome window: a member proves who he is, a new player chooses a name and a password.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include <QDialog>
 
 #include "DialogButtons.h"
+#include "LanEntryCheck.h"
 #include "WelcomeCheck.h"
 #include "WelcomeResult.h"
 #include "storage/MemberLine.h"
+#include "storage/Settings.h"
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
 
 namespace corvane::windows {
+
+// What an OK of the LAN form led to: the game starts, the window stays as it was (the wait was
+// cancelled), or the port could not be listened on.
+enum class LanStartAnswer { Start, Stay, PortBusy };
+
+// What the welcome window needs for a LAN game.
+struct LanWelcome {
+    storage::Settings* settings = nullptr; // the last host address and port, written at every valid change
+    // Starts listening or connecting and waits in the wait window.
+    std::function<LanStartAnswer(const WelcomeResult&, const LanTarget&)> start;
+    std::function<std::vector<AddressBox>()> addresses; // "To receive the IP-addresses"
+    std::function<void()> help; // "?"; none: the button does nothing
+};
 
 class TFormPassword final : public QDialog {
     Q_OBJECT
@@ -28,6 +49,9 @@ public:
         const QString& lastName, int language, std::optional<QString> renameCurrentName = {},
         const DialogButtons& buttons = {});
 
+    // Adds the LAN form: the host or client choice, the address, the port and the own addresses.
+    void SetLan(LanWelcome lan);
+
     // The start flag is set only after a successful OK; the last name entered is kept either way.
     WelcomeResult Result() const;
 
@@ -37,6 +61,13 @@ public:
     QLabel* Label4() const { return label4_; }
     TQelCardsButton* Button1() const { return button1_; }
     TQelCardsButton* Button2() const { return button2_; }
+    QRadioButton* ServerItem() const { return serverItem_; }
+    QRadioButton* ClientItem() const { return clientItem_; }
+    QLineEdit* AddressEdit() const { return addressEdit_; }
+    QLineEdit* PortEdit() const { return portEdit_; }
+    QPushButton* AddressesButton() const { return addressesButton_; }
+    QPushButton* HelpButton() const { return helpButton_; }
+    QLineEdit* AddressBoxAt(int i) const { return addressBoxes_[i - 1]; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +76,13 @@ private:
     void Submit();
     void ShowMessage(words::W message);
     void FocusOn(WelcomeFocus field);
+    QWidget* BuildLanForm();
+    void ChooseRole(LanRole role);
+    void AddressEdited(const QString& typed);
+    void PortEdited(const QString& typed);
+    void ShowAddresses();
+    // After the name and password passed: the address and port checks, then the start.
+    void SubmitLan(const WelcomeResult& result);
 
     const WelcomeCheck check_;
     const int language_;
@@ -57,6 +95,18 @@ private:
     QLabel* label4_ = nullptr;
     TQelCardsButton* button1_ = nullptr;
     TQelCardsButton* button2_ = nullptr;
+    QVBoxLayout* column_ = nullptr;
+
+    std::optional<LanWelcome> lan_;
+    LanRole role_ = LanRole::Server;
+    QLabel* addressLabel_ = nullptr;
+    QRadioButton* serverItem_ = nullptr;
+    QRadioButton* clientItem_ = nullptr;
+    QLineEdit* addressEdit_ = nullptr;
+    QLineEdit* portEdit_ = nullptr;
+    QPushButton* addressesButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    std::array<QLineEdit*, kAddressBoxes> addressBoxes_ {};
 };
 
 } // namespace corvane::windows
