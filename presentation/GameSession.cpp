@@ -30,12 +30,22 @@ void GameSession::Start(const TableSetup& setup, int gameNumber, int totalBefore
 void GameSession::Receive(const Announcement& a)
 {
     if (a.message == Message::DealDeck) {
-        presenter_.Submit([deck = a.deck, layout = link_->layout()](TableFlow& f) {
-            return f.ApplyReceivedDeal(deck, layout);
+        presenter_.Submit([this, deck = a.deck, layout = link_->layout()](TableFlow& f) {
+            return Checked(f.ApplyReceivedDeal(deck, layout));
         });
         return;
     }
-    presenter_.Submit([m = a.message, p = a.param](TableFlow& f) { return f.ApplyRemote(m, p); });
+    presenter_.Submit([this, m = a.message, p = a.param](TableFlow& f) { return Checked(f.ApplyRemote(m, p)); });
+}
+
+// Reported after the step, so that whoever ends the game does not do it from inside the presenter.
+Outcome GameSession::Checked(Outcome outcome)
+{
+    if (!outcome.ok()) {
+        const QString why = QString::fromLatin1(outcome.refusal);
+        QMetaObject::invokeMethod(this, [this, why] { Q_EMIT RemoteRefused(why); }, Qt::QueuedConnection);
+    }
+    return outcome;
 }
 
 void GameSession::PressMain()

@@ -35,9 +35,13 @@ public:
 
 Q_SIGNALS:
     void Ended(const GameEnd& end);
+    // A decision or deal from another computer did not fit this table's state: the tables have
+    // drifted apart, so the program ends the game for everyone. Emitted from the event loop.
+    void RemoteRefused(const QString& why);
 
 private:
     void Receive(const Announcement& a);
+    Outcome Checked(Outcome outcome);
 
     std::unique_ptr<TableLink> link_;
     TablePresenter presenter_;

@@ -15,6 +15,8 @@ declare -A allowed=(
   [storage]="storage"
   [flow]="flow engine"
   [lan]="lan engine flow"
+  # The LAN table's byte network over Qt's sockets.
+  [lan/sockets]="lan/sockets lan engine flow"
   [resources]="resources"
   [presentation]="presentation engine flow lan storage words resources"
   # The button library: Qt Widgets over the built-in pictures, shared by presentation/ and windows/.
@@ -103,6 +105,7 @@ may_include()
 is_qt_free()
 {
     local f
+    [[ "$1" == lan/sockets/* ]] && return 1
     for f in "${qt_free[@]}"; do
         [[ "$1" == "$f"/* ]] && return 0
     done

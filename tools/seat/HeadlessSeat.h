@@ -1,0 +1,53 @@
+// One seat of a LAN table without a window: the local player's decisions are the computer
+// players' choices; every message sent or applied is printed, and the game's result at its end.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+
+#include <QObject>
+
+#include "SeatOptions.h"
+#include "lan/LanSide.h"
+#include "lan/sockets/SocketNetwork.h"
+#include "presentation/GameSession.h"
+
+namespace corvane::seat {
+
+class HeadlessSeat final : public QObject {
+    Q_OBJECT
+public:
+    HeadlessSeat(const SeatOptions& options, std::ostream& out);
+    ~HeadlessSeat() override;
+
+    // False when the seat cannot start (the port cannot be listened on).
+    bool Start();
+
+Q_SIGNALS:
+    // The seat is done; the exit status of the program.
+    void Finished(int status);
+
+private:
+    enum class Peer { Present, Gone };
+
+    void Print(const std::string& line);
+    void StartHost();
+    void StartClient();
+    void SitDown(const TableSetup& setup);
+    void Idle();
+    void Act();
+    void Lost();
+    void Settle();
+    void End(const std::string& line, int status);
+
+    SeatOptions options_;
+    std::ostream& out_;
+    lan::SocketNetwork network_;
+    std::shared_ptr<lan::LanSide> side_;
+    std::unique_ptr<GameSession> session_;
+    Peer peer_ = Peer::Present;
+    bool acting_ = false; // an own decision is scheduled
+    bool done_ = false;
+};
+
+} // namespace corvane::seat
