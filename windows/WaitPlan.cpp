@@ -12,14 +12,14 @@ WaitPlan::WaitPlan(LanRole role)
     lines_[0] = role == LanRole::Server ? W::ExpectingOtherPlayers : W::ExpectationOfGame;
 }
 
-void WaitPlan::Joined(int clients)
+void WaitPlan::Seated(int clients)
 {
     if (role_ != LanRole::Server || outcome_ != WaitOutcome::Open) return;
-    lines_[1] = W::SecondPlayerConnected;
-    if (clients >= 2) lines_[2] = W::ThirdPlayerConnected;
-    // Once somebody sat down the host can only begin: the client would be left hanging.
-    okEnabled_ = true;
-    cancelEnabled_ = false;
+    lines_[1] = clients >= 1 ? std::optional(W::SecondPlayerConnected) : std::nullopt;
+    lines_[2] = clients >= 2 ? std::optional(W::ThirdPlayerConnected) : std::nullopt;
+    // While somebody is seated the host can only begin: the client would be left hanging.
+    okEnabled_ = clients >= 1;
+    cancelEnabled_ = clients == 0;
 }
 
 void WaitPlan::Accepted()

@@ -16,8 +16,8 @@ class WaitPlan {
 public:
     explicit WaitPlan(LanRole role);
 
-    // Host: a client took a seat; clients is 1 or 2.
-    void Joined(int clients);
+    // Host: the clients seated now, 0-2, after one joined or left.
+    void Seated(int clients);
     // Client: the host answered; the window closes and the game starts.
     void Accepted();
     // Client: the connection failed or was refused (the join-failed flag).

@@ -117,15 +117,21 @@ TEST(WaitPlan, HostWaitsForPlayersThenOnlyBegins)
     plan.PressOk();
     EXPECT_EQ(plan.outcome(), WaitOutcome::Open);
 
-    plan.Joined(1);
+    plan.Seated(1);
     EXPECT_EQ(plan.lines()[1], W::SecondPlayerConnected);
     EXPECT_FALSE(plan.lines()[2]);
     EXPECT_TRUE(plan.okEnabled());
     EXPECT_FALSE(plan.cancelEnabled());
     plan.PressCancel();
     EXPECT_EQ(plan.outcome(), WaitOutcome::Open);
-    plan.Joined(2);
+    plan.Seated(2);
     EXPECT_EQ(plan.lines()[2], W::ThirdPlayerConnected);
+    // Both left again before Ok: back to waiting, and Cancel may be pressed.
+    plan.Seated(0);
+    EXPECT_FALSE(plan.lines()[1] || plan.lines()[2]);
+    EXPECT_FALSE(plan.okEnabled());
+    EXPECT_TRUE(plan.cancelEnabled());
+    plan.Seated(2);
     plan.PressOk();
     EXPECT_EQ(plan.outcome(), WaitOutcome::Start);
 }
@@ -137,7 +143,7 @@ TEST(WaitPlan, ClientShowsNoGamesUntilTheHostAnswers)
     EXPECT_FALSE(plan.okEnabled());
     plan.Tick();
     EXPECT_EQ(plan.lines()[0], W::NoAccessibleGames);
-    plan.Joined(1); // a host's news means nothing here
+    plan.Seated(1); // a host's news means nothing here
     EXPECT_FALSE(plan.okEnabled());
     plan.Accepted();
     EXPECT_EQ(plan.outcome(), WaitOutcome::Start);
