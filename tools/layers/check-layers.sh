@@ -34,10 +34,11 @@ declare -A allowed=(
   [tools]="tools engine words storage flow lan resources presentation windows app tests/support"
   [bench]="bench engine words storage flow lan resources presentation windows tests/support"
   [tests]="*"
-  [server]="server engine words lan"
+  # The service shares the code page 1251 codec with the game.
+  [server]="server engine words lan storage/Cp1251.h"
 )
 # No Qt header at all in these, but for the QtCore string types in words/Texts.h.
-qt_free=(engine words storage flow lan presentation/calendar/rules presentation/radio/rules)
+qt_free=(engine words storage flow lan server presentation/calendar/rules presentation/radio/rules)
 qt_core_ok='^(QString|QStringView|QStringList|QChar|QByteArray|QtCore/.*)$'
 
 failures=0

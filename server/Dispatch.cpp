@@ -1,0 +1,60 @@
+#include "Dispatch.h"
+
+#include "AccountOps.h"
+#include "GameRecordOps.h"
+#include "StatOps.h"
+#include "WorldTopOps.h"
+
+namespace corvane::server {
+
+namespace {
+
+ServiceReply Run(Operation operation, OpContext& context)
+{
+    switch (operation) {
+    case Operation::Register: return RegisterAccount(context);
+    case Operation::Login: return Login(context);
+    case Operation::PointsRead: return ReadPoints(context);
+    case Operation::PointsSave: return SavePoints(context);
+    case Operation::PointsTransfer: return TransferPoints(context);
+    case Operation::ProfileRead: return ReadProfile(context);
+    case Operation::ProfileSave: return SaveProfile(context);
+    case Operation::CounterRead: return ReadCounter(context);
+    case Operation::GameRecordRead: return ReadGameRecord(context);
+    case Operation::GameResultSave: return SaveGameResult(context);
+    case Operation::RatingSave: return SaveRating(context);
+    case Operation::RatingTopTen: return RatingTopTen(context);
+    case Operation::WorldRead: return ReadWorldTop(context);
+    case Operation::WorldPlace: return WorldPlace(context);
+    case Operation::WorldCheck: return CheckWorldTop(context);
+    case Operation::WorldWrite: return WriteWorldTop(context);
+    case Operation::StatRead: return ReadStats(context);
+    case Operation::StatCounts: return CountStarts(context);
+    case Operation::StatWords: return CountLike(context);
+    case Operation::StatDeals: return CountDeals(context);
+    }
+    return Refused(Refusal::UnknownOperation);
+}
+
+} // namespace
+
+ServiceReply Dispatch(Endpoint endpoint, std::string_view body, const Caller& caller, ConnectionPool& pool,
+                      AccountAuth& auth, const FormLimits& limits)
+{
+    FormBody form = FormBody::Split(body, limits);
+    if (form.Error() != FormError::None) return Refused(Refusal::BadBody);
+    const std::optional<Operation> operation = IdentifyOperation(endpoint, form);
+    if (!operation) return Refused(Refusal::UnknownOperation);
+    if (form.Decode(EncodingOf(*operation), limits) != FormError::None) return Refused(Refusal::BadBody);
+
+    const ServiceRequest request{std::move(form), caller.session, caller.address, caller.now};
+    try {
+        ConnectionPool::Lease lease = pool.Acquire();
+        OpContext context{request, *lease, auth};
+        return Run(*operation, context);
+    } catch (const DbError&) {
+        return Refused(Refusal::Busy);
+    }
+}
+
+} // namespace corvane::server

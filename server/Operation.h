@@ -1,0 +1,41 @@
+// The operations of the service, told apart by their marker fields, and the form each is posted in.
+#pragma once
+
+#include "FormBody.h"
+
+#include <optional>
+
+namespace corvane::server {
+
+enum class Operation {
+    Register,
+    Login,
+    PointsRead,
+    PointsSave,
+    PointsTransfer,
+    ProfileRead,
+    ProfileSave,
+    CounterRead,
+    GameRecordRead,
+    GameResultSave,
+    RatingSave,
+    RatingTopTen,
+    WorldRead,
+    WorldPlace,
+    WorldCheck,
+    WorldWrite,
+    StatRead,
+    StatCounts,
+    StatWords,
+    StatDeals,
+};
+
+// The address a body was posted to; the statistics read carries the same single field as the world top-ten
+// read, so it has an address of its own.
+enum class Endpoint { Account, Results, Chat, Stat };
+
+std::optional<Operation> IdentifyOperation(Endpoint endpoint, const FormBody& form);
+
+FormEncoding EncodingOf(Operation operation);
+
+} // namespace corvane::server

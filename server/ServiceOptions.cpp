@@ -1,0 +1,69 @@
+#include "ServiceOptions.h"
+
+#include "ServiceExchange.h"
+
+namespace corvane::server {
+
+namespace {
+
+ParsedOptions ParseAdmin(const std::vector<std::string>& arguments)
+{
+    // admin --db <url> <config|news> <first> <second>
+    if (arguments.size() != 6 || arguments[1] != "--db") return OptionsError{"admin needs --db <url> and a command"};
+    const std::optional<DbUrl> db = ParseDbUrl(arguments[2]);
+    if (!db) return OptionsError{"--db must be sqlite:<file> or postgresql://..."};
+    AdminCommand command{*db, AdminAction::Config, arguments[4], arguments[5]};
+    if (arguments[3] == "news")
+        command.action = AdminAction::News;
+    else if (arguments[3] != "config")
+        return OptionsError{"admin commands: config, news"};
+    return command;
+}
+
+} // namespace
+
+std::string_view Usage()
+{
+    return "usage: corvane-service --port <p> --db <sqlite:<file>|postgresql://...> [--files <folder>]\n"
+           "                       [--host <address>] [--threads <n>]\n"
+           "       corvane-service admin --db <url> config <name> <value>\n"
+           "       corvane-service admin --db <url> news <title> <text>\n";
+}
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments)
+{
+    if (!arguments.empty() && arguments.front() == "admin") return ParseAdmin(arguments);
+    ServiceConfig config;
+    bool hasPort = false;
+    bool hasDb = false;
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
+        const std::string& name = arguments[i];
+        if (i + 1 >= arguments.size()) return OptionsError{name + " needs a value"};
+        const std::string& value = arguments[i + 1];
+        if (name == "--port") {
+            const auto port = ParseInteger(value, 0, 65535);
+            if (!port) return OptionsError{"--port must be 0 to 65535"};
+            config.port = static_cast<int>(*port);
+            hasPort = true;
+        } else if (name == "--db") {
+            const std::optional<DbUrl> db = ParseDbUrl(value);
+            if (!db) return OptionsError{"--db must be sqlite:<file> or postgresql://..."};
+            config.db = *db;
+            hasDb = true;
+        } else if (name == "--files") {
+            config.files = value;
+        } else if (name == "--host") {
+            config.host = value;
+        } else if (name == "--threads") {
+            const auto threads = ParseInteger(value, 1, 256);
+            if (!threads) return OptionsError{"--threads must be 1 to 256"};
+            config.threads = static_cast<std::size_t>(*threads);
+        } else {
+            return OptionsError{"unknown option " + name};
+        }
+    }
+    if (!hasPort || !hasDb) return OptionsError{"--port and --db are required"};
+    return config;
+}
+
+} // namespace corvane::server
