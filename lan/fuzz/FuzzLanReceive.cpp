@@ -22,7 +22,7 @@ using namespace corvane::lan;
 constexpr std::uint16_t kPort = 1;
 
 // Everything a side let the program or the other computers see.
-struct State {
+struct Seen {
     std::vector<std::tuple<int, int, std::string>> applied; // message, parameter, deck bytes
     std::vector<std::pair<int, std::string>> chat;
     int lost = 0;
@@ -30,7 +30,7 @@ struct State {
     int seat = 0;
     SeatNames names;
     std::string relayed; // what the other raw end read
-    bool operator==(const State&) const = default;
+    bool operator==(const Seen&) const = default;
 };
 
 struct Raw {
@@ -43,36 +43,40 @@ struct Raw {
     }
 };
 
-template <typename Side>
-void Watch(Side& side, std::unique_ptr<TableLink>& link, State& s)
+// Feeds the bytes to a side, `chunk` bytes a read (0: as written), and takes what it showed.
+Seen Read(LanSide& side, TableLink& link, Connection& from, std::string& echo, std::string_view bytes,
+    std::size_t chunk, TwinNetwork& net)
 {
+    Seen s;
     Events e;
     e.chat = [&s](int seat, const std::string& text) { s.chat.emplace_back(seat, text); };
     e.lost = [&s] { ++s.lost; };
     e.joinFailed = [&s] { ++s.joinFailed; };
     side.SetEvents(e);
-    link->SetReceiver([&s](const Announcement& a) {
+    link.SetReceiver([&s](const Announcement& a) {
         std::string deck;
         if (a.message == Message::DealDeck)
             for (int i = 1; i <= 24; ++i)
                 deck += {static_cast<char>(a.deck[i].card.rank), static_cast<char>(a.deck[i].card.suit)};
         s.applied.emplace_back(static_cast<int>(a.message), a.param, deck);
     });
-}
-
-void Feed(Connection& to, std::string_view bytes, std::size_t chunk, TwinNetwork& net)
-{
+    echo.clear();
     net.SetChunkSize(chunk);
-    to.Write(bytes);
+    from.Write(bytes);
     net.Pump();
+    side.SetEvents({});
+    link.SetReceiver({});
+    s.seat = side.seat();
+    s.names = side.names();
+    s.relayed = echo;
+    return s;
 }
 
-State HostReads(std::string_view bytes, std::size_t chunk)
+Seen HostReads(std::string_view bytes, std::size_t chunk)
 {
     TwinNetwork net(TwinNetwork::Pumping::Manual);
-    State s;
     auto host = std::make_shared<LanHost>(net, "Alice");
-    auto link = LanSide::MakeLink(host);
+    const auto link = LanSide::MakeLink(host);
     host->Listen(kPort);
     Raw second, third;
     second.Hold(net.Connect("", kPort));
@@ -83,35 +87,22 @@ State HostReads(std::string_view bytes, std::size_t chunk)
     third.c->Write("qel8125connect1Cid   ");
     net.Pump();
     host->Begin();
-    Watch(*host, link, s);
-    third.read.clear();
-    Feed(*second.c, bytes, chunk, net);
-    s.seat = host->clients();
-    s.names = host->names();
-    s.relayed = third.read;
-    return s;
+    return Read(*host, *link, *second.c, third.read, bytes, chunk, net);
 }
 
-State ClientReads(std::string_view bytes, std::size_t chunk)
+Seen ClientReads(std::string_view bytes, std::size_t chunk)
 {
     TwinNetwork net(TwinNetwork::Pumping::Manual);
-    State s;
     const auto listener = net.Listen(kPort);
     Raw host;
     listener->SetAcceptor([&host](std::unique_ptr<Connection> c) { host.Hold(std::move(c)); });
     auto client = std::make_shared<LanClient>(net, "Bob");
-    auto link = LanSide::MakeLink(client);
+    const auto link = LanSide::MakeLink(client);
     client->Connect("", kPort);
     net.Pump();
     host.c->Write("connect2+2Alice Bob   PC    ");
     net.Pump();
-    Watch(*client, link, s);
-    host.read.clear();
-    Feed(*host.c, bytes, chunk, net);
-    s.seat = client->seat();
-    s.names = client->names();
-    s.relayed = host.read;
-    return s;
+    return Read(*client, *link, *host.c, host.read, bytes, chunk, net);
 }
 
 // The input with the bytes the stream refuses taken out.
@@ -130,9 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string accepted = Accepted(bytes);
-    const State host = HostReads(bytes, 0);
+    const Seen host = HostReads(bytes, 0);
     if (host != HostReads(bytes, 1) || host != HostReads(accepted, 0)) std::abort();
-    const State client = ClientReads(bytes, 0);
+    const Seen client = ClientReads(bytes, 0);
     if (client != ClientReads(bytes, 1) || client != ClientReads(accepted, 0)) std::abort();
     return 0;
 }
