@@ -19,7 +19,9 @@ public:
 
     // Phase 1: listens and answers joins. False when the port cannot be listened on.
     bool Listen(std::uint16_t port);
-    // Ok of the wait window: no more joins (phase 3 once the first deal goes out).
+    // Ok of the wait window: no more joins; the listening socket and connections that never joined
+    // are closed (phase 3 once the first deal goes out). A client that leaves before this is taken off
+    // its seat, and a client on seat 3 moves up to seat 2 with a fresh "connect2+2" reply.
     void Begin();
     int clients() const; // 0, 1 or 2
     std::uint16_t port() const; // the port listened on, 0 when not listening

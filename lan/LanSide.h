@@ -19,7 +19,8 @@ using SeatNames = std::array<std::string, 3>; // by seat 1, 2, 3
 struct Events {
     // Host: a client took seat 2 or 3. Client: the host answered or a third player joined.
     std::function<void(int seat, const SeatNames& names)> joined;
-    // Client: the connection failed or the host refused it (the join-failed flag).
+    // Client: the connection failed or closed before the host's reply (the join-failed flag). The host
+    // closes a join it does not answer: another game code or protocol, a full table, a game begun.
     std::function<void()> joinFailed;
     // A chat line to show: the seat digit (1..3) that wrote it and its text, trailing spaces cut.
     std::function<void(int seat, const std::string& text)> chat;

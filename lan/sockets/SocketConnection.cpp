@@ -27,6 +27,7 @@ SocketConnection::~SocketConnection()
 {
     if (!socket_) return;
     socket_->disconnect();
+    if (socket_->state() != QAbstractSocket::ConnectedState) socket_->abort();
     Close();
     // Deleted once its last bytes are out; an unconnected socket at once.
     if (socket_->state() == QAbstractSocket::UnconnectedState) {
