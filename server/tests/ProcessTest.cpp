@@ -82,4 +82,61 @@ TEST(ServiceProcess, RefusesAWrongCommandLine)
     }
 }
 
+// The operator's sub-commands write the configuration page and the news that a running service serves.
+TEST(ServiceProcess, AdminSetsTheConfigurationPageAndPostsNews)
+{
+    const std::filesystem::path db =
+        std::filesystem::temp_directory_path() / ("corvane-admin-" + std::to_string(::getpid()) + ".db");
+    const std::string url = "sqlite:" + db.string();
+    const auto admin = [&url](const std::vector<std::string>& command) {
+        std::vector<std::string> arguments{"admin", "--db", url};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        Child child = Start(arguments);
+        const int status = Wait(child.pid);
+        fclose(child.out);
+        return status;
+    };
+    EXPECT_EQ(admin({"config", "WTGamesPatt", "aHR0cDovL3d0"}), 0);
+    EXPECT_EQ(admin({"config", "AccPath", "YWNj"}), 0);
+    EXPECT_EQ(admin({"config", "CTGamesPause", "1"}), 0);
+    EXPECT_EQ(admin({"config", "StatPath", "has#hash"}), 1); // "#" would end the value early
+    EXPECT_EQ(admin({"config", "Bogus", "1"}), 1);
+    EXPECT_EQ(admin({"news", "New decks", "Four <b>new</b> decks"}), 0);
+    EXPECT_EQ(admin({"news", "Tournament", "Sunday at 18:00"}), 0);
+
+    Child child = Start({"--port", "0", "--db", url});
+    std::array<char, 128> line{};
+    ASSERT_NE(fgets(line.data(), line.size(), child.out), nullptr);
+    int port = 0;
+    ASSERT_EQ(std::sscanf(line.data(), "listening on %d", &port), 1);
+    httplib::Client client("127.0.0.1", port);
+
+    const auto config = client.Get("/qel/config.php");
+    ASSERT_TRUE(config);
+    const std::string page = config->body;
+    // The game reads 12 characters after the start of "WTGamesPatt" up to the next "#", 8 after "AccPath".
+    const std::size_t patt = page.find("WTGamesPatt");
+    ASSERT_NE(patt, std::string::npos);
+    EXPECT_EQ(page.substr(patt + 12, page.find('#', patt) - patt - 12), "aHR0cDovL3d0");
+    const std::size_t acc = page.find("AccPath");
+    ASSERT_NE(acc, std::string::npos);
+    EXPECT_EQ(page.substr(acc + 8, page.find('#', acc) - acc - 8), "YWNj");
+    EXPECT_NE(page.find("CTGamesPause"), std::string::npos);
+    EXPECT_EQ(page.find("WTGamesPause"), std::string::npos);
+    EXPECT_EQ(page.find("StatPath"), std::string::npos);
+
+    const auto news = client.Get("/qel/news.php");
+    ASSERT_TRUE(news);
+    const std::size_t marker = news->body.find("QelNews");
+    ASSERT_NE(marker, std::string::npos);
+    EXPECT_EQ(news->body.substr(marker + 7, 5), "00002");
+    EXPECT_NE(news->body.find("Four &lt;b&gt;new&lt;/b&gt; decks"), std::string::npos);
+    EXPECT_LT(news->body.find("Tournament"), news->body.find("New decks")); // the newest first
+
+    kill(child.pid, SIGTERM);
+    EXPECT_EQ(Wait(child.pid), 0);
+    fclose(child.out);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+}
+
 } // namespace
