@@ -64,12 +64,12 @@ PlayerEntry DialogPrompts::Welcome(int slot, const std::optional<storage::Member
 
 Byte DialogPrompts::Trump(Byte upCardSuit)
 {
-    return windows::TFormMastDeb::Ask(parent_(), upCardSuit, language_(), buttons_());
+    return windows::TFormMastDeb::Ask(parent_(), upCardSuit, Look());
 }
 
 void DialogPrompts::GeneralCount(const QString& playerName, const storage::TCount& count)
 {
-    windows::TFormCount::Show(parent_(), playerName, count, language_(), serif_(), buttons_());
+    windows::TFormCount::Show(parent_(), playerName, count, Look());
 }
 
 windows::DialogLook DialogPrompts::Look() const
@@ -115,13 +115,10 @@ void DialogPrompts::TopTen(const std::filesystem::path& list, LocalTable table)
 
 void DialogPrompts::Radio(const RadioWindowRequest& request)
 {
-    const storage::Settings s = settings_ ? settings_() : storage::Settings {};
     // The pack stays open while the window shows its pictures.
     const PackFile pack(request.packPath);
     windows::TFormRadio window(request.choice, request.readList,
-        [&pack](const QString& name) { return pack.Read(ImageKind::Png, name); },
-        windows::RadioLook {language_(), serif_(), QFont(QString::fromStdString(s.fontDecor)), buttons_()},
-        parent_());
+        [&pack](const QString& name) { return pack.Read(ImageKind::Png, name); }, Look(), parent_());
     QObject::connect(&window, &windows::TFormRadio::Switched, [&request](bool on) {
         if (request.switched) request.switched(on);
     });

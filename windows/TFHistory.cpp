@@ -16,24 +16,34 @@ namespace {
 constexpr int kMargin = 8;
 constexpr int kGridWidth = 555 + 22; // the columns and the scroll bar
 constexpr int kGridHeight = 380;
+constexpr int kListHeight = 26;
+constexpr int kButtonHeight = 36;
+constexpr int kClientWidth = kGridWidth + 2 * kMargin;
 const QColor kHeadingBackground(236, 232, 216);
 
 } // namespace
 
+DialogPictureNames HistoryPictureNames()
+{
+    return {QStringLiteral("History"), QStringLiteral("GFormHist"), kBodyHeaderWidth};
+}
+
 TFHistory::TFHistory(std::filesystem::path folder, std::optional<int> remembered, const DialogLook& look, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DesignedDialog(look, HistoryPictureNames(), (kClientWidth - kBodyHeaderWidth) / 2, parent)
     , folder_(std::move(folder))
     , items_(ListHistoryFiles(folder_))
     , chosen_(ChosenHistoryFile(items_, remembered))
+    , placement_(BodyPlacementFor(frame().shown(), kClientWidth, kListHeight + kMargin + kGridHeight, kButtonHeight))
 {
+    const BodyPlacement& at = placement_;
     setWindowTitle(WordText(W::HistoryOfGames, look.language));
-    setModal(true);
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::HistoryOfGames, look.language));
     QFont font = look.serif;
     font.setPixelSize(StyleHeight(13, look.serifPercent));
 
     files_ = new QComboBox(this);
     files_->setObjectName(QStringLiteral("ComboBox1"));
-    files_->setGeometry(kMargin, kMargin, 260, 26);
+    files_->setGeometry(kMargin, at.bodyTop, 260, kListHeight);
     if (items_.empty()) {
         files_->addItem(WordText(W::NoHistoryFiles, look.language));
         files_->setEnabled(false);
@@ -43,7 +53,7 @@ TFHistory::TFHistory(std::filesystem::path folder, std::optional<int> remembered
 
     grid_ = new QTableWidget(0, kHistoryColumns, this);
     grid_->setObjectName(QStringLiteral("StringGrid1"));
-    grid_->setGeometry(kMargin, 2 * kMargin + 26, kGridWidth, kGridHeight);
+    grid_->setGeometry(kMargin, at.bodyTop + kListHeight + kMargin, kGridWidth, kGridHeight);
     grid_->setFont(font);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -61,10 +71,8 @@ TFHistory::TFHistory(std::filesystem::path folder, std::optional<int> remembered
     for (int c = 0; c < kHistoryColumns; ++c)
         grid_->setColumnWidth(c, kHistoryColumnWidths[c]);
 
-    auto* ok = MakeOkButton(this, look, 18);
-    const int buttonTop = grid_->geometry().bottom() + kMargin + 1;
-    ok->setGeometry(kMargin + kGridWidth - 120, buttonTop, 120, 36);
-    setFixedSize(kGridWidth + 2 * kMargin, buttonTop + 36 + kMargin);
+    auto* ok = MakeOkButton(this, look, 18, at.design);
+    ok->setGeometry(kMargin + kGridWidth - 120, at.buttonTop, 120, kButtonHeight);
 
     if (chosen_) {
         files_->setCurrentIndex(files_->findData(*chosen_));

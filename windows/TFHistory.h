@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <optional>
 
-#include <QDialog>
-
-#include "DialogLook.h"
+#include "BodyPlacement.h"
+#include "DesignedDialog.h"
 #include "HistoryPlan.h"
 
 class QComboBox;
@@ -15,7 +14,7 @@ class QTableWidget;
 
 namespace corvane::windows {
 
-class TFHistory final : public QDialog {
+class TFHistory final : public DesignedDialog {
     Q_OBJECT
 public:
     // remembered: the file the user chose at an earlier opening during this run.
@@ -29,6 +28,7 @@ public:
     std::optional<int> Chosen() const { return chosen_; }
     QComboBox* FileList() const { return files_; }
     QTableWidget* Grid() const { return grid_; }
+    const BodyPlacement& placement() const { return placement_; }
 
 private:
     void ShowFile(int number);
@@ -36,8 +36,12 @@ private:
     std::filesystem::path folder_;
     std::vector<HistoryFileItem> items_;
     std::optional<int> chosen_;
+    BodyPlacement placement_;
     QComboBox* files_ = nullptr;
     QTableWidget* grid_ = nullptr;
 };
+
+// The picture names of the history window, for HeaderPicturesFor.
+DialogPictureNames HistoryPictureNames();
 
 } // namespace corvane::windows

@@ -16,7 +16,8 @@ using words::W;
 namespace {
 
 constexpr int kWidth = 520;
-constexpr int kHeight = 480;
+constexpr int kTextHeight = 340;
+constexpr int kButtonHeight = 40;
 
 const char* Heading(CreditKind kind)
 {
@@ -37,10 +38,15 @@ const char* Heading(CreditKind kind)
 
 } // namespace
 
-QString AboutHtml(int language)
+DialogPictureNames AboutPictureNames()
 {
-    QString html = QStringLiteral("<h2 style='color:#800000'>%1</h2><p><b>Version %2</b> &mdash; %3</p>")
-                       .arg(ToQString(words::Title(words::UsableLanguage(language))).toHtmlEscaped(),
+    return {QStringLiteral("About"), QStringLiteral("GFormAbout"), kBodyHeaderWidth};
+}
+
+QString AboutHtml(int language, const QColor& heading)
+{
+    QString html = QStringLiteral("<h2 style='color:%1'>%2</h2><p><b>Version %3</b> &mdash; %4</p>")
+                       .arg(heading.name(), ToQString(words::Title(words::UsableLanguage(language))).toHtmlEscaped(),
                            QString::fromLatin1(kProgramVersion), WordText(W::AuthorCredit, language).toHtmlEscaped());
     // One table, so that the columns line up under every heading.
     html += QStringLiteral("<table cellspacing='3' width='100%'>");
@@ -64,20 +70,28 @@ QString AboutHtml(int language)
 }
 
 TFormAbout::TFormAbout(const DialogLook& look, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DesignedDialog(look, AboutPictureNames(), (kWidth - kBodyHeaderWidth) / 2, parent)
+    , placement_(BodyPlacementFor(frame().shown(), kWidth, kTextHeight, kButtonHeight))
 {
+    const BodyPlacement& at = placement_;
     setWindowTitle(WordText(W::About, look.language));
-    setModal(true);
-    setFixedSize(kWidth, kHeight);
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::About, look.language));
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("Memo1"));
-    text_->setGeometry(8, 8, kWidth - 16, kHeight - 66);
+    text_->setGeometry(8, at.bodyTop, kWidth - 16, kTextHeight);
     QFont font = look.serif;
     font.setPixelSize(StyleHeight(13, look.serifPercent));
     text_->setFont(font);
-    text_->setHtml(AboutHtml(look.language));
-    auto* ok = MakeOkButton(this, look, 18);
-    ok->setGeometry((kWidth - 140) / 2, kHeight - 50, 140, 40);
+    if (frame().purple()) {
+        // The credits in the design's gold on its black, the name in the list's yellow.
+        text_->setStyleSheet(QStringLiteral("QTextBrowser { background: %1; color: %2; }")
+                                 .arg(frame().colours().window.name(), frame().colours().text.name()));
+        text_->setHtml(AboutHtml(look.language, QColor(255, 255, 0)));
+    } else {
+        text_->setHtml(AboutHtml(look.language));
+    }
+    auto* ok = MakeOkButton(this, look, 18, at.design);
+    ok->setGeometry((kWidth - 140) / 2, at.buttonTop, 140, kButtonHeight);
 }
 
 void TFormAbout::Show(QWidget* parent, const DialogLook& look)

@@ -2,15 +2,14 @@
 // card deck and library it uses, with their licences.
 #pragma once
 
-#include <QDialog>
-
-#include "DialogLook.h"
+#include "BodyPlacement.h"
+#include "DesignedDialog.h"
 
 class QTextBrowser;
 
 namespace corvane::windows {
 
-class TFormAbout final : public QDialog {
+class TFormAbout final : public DesignedDialog {
     Q_OBJECT
 public:
     explicit TFormAbout(const DialogLook& look, QWidget* parent = nullptr);
@@ -18,12 +17,17 @@ public:
     static void Show(QWidget* parent, const DialogLook& look);
 
     QTextBrowser* Text() const { return text_; }
+    const BodyPlacement& placement() const { return placement_; }
 
 private:
+    BodyPlacement placement_;
     QTextBrowser* text_ = nullptr;
 };
 
-// The credits as the window shows them.
-QString AboutHtml(int language);
+// The credits as the window shows them, the program's name in `heading`.
+QString AboutHtml(int language, const QColor& heading = QColor(128, 0, 0));
+
+// The picture names of the about window, for HeaderPicturesFor.
+DialogPictureNames AboutPictureNames();
 
 } // namespace corvane::windows

@@ -1,10 +1,10 @@
 #include "TFormCount.h"
 
-#include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include "CountRows.h"
+#include "DialogOk.h"
+#include "TextFit.h"
 #include "WordText.h"
 
 namespace corvane::windows {
@@ -15,58 +15,56 @@ namespace {
 
 constexpr int kCaptionHeight = 16;
 constexpr int kValueHeight = 24;
-
-QFont SerifAt(const QFont& serif, int pixelHeight)
-{
-    QFont font = serif;
-    font.setPixelSize(pixelHeight);
-    return font;
-}
+constexpr int kButtonHeight = 36;
 
 } // namespace
 
-// Fills the caption, the heading and the seven caption/value pairs.
-TFormCount::TFormCount(const QString& playerName, const storage::TCount& count, int language,
-    const QFont& serifFont, QWidget* parent, const DialogButtons& buttons)
-    : QDialog(parent)
+// Fills the caption, the heading and the seven caption/value pairs, placed by the design shown.
+TFormCount::TFormCount(const QString& playerName, const storage::TCount& count, const DialogLook& look, QWidget* parent)
+    : DesignedDialog(look, CountPictureNames(), CountPlacement {}.headerLeft, parent)
+    , placement_(CountPlacementFor(frame().shown()))
 {
-    setWindowTitle(WordText(W::PlayerGameInfo, language) + QStringLiteral(":  ") + playerName);
-    setModal(true);
+    const CountPlacement& at = placement_;
+    setWindowTitle(WordText(W::PlayerGameInfo, look.language) + QStringLiteral(":  ") + playerName);
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::GeneralScore, look.language));
+    const QPalette text = frame().TextPalette(palette());
 
-    heading_ = new QLabel(WordText(W::InformationAboutGame, language), this);
-    QFont headingFont = SerifAt(serifFont, kCaptionHeight);
-    headingFont.setBold(true);
-    heading_->setFont(headingFont);
+    const int width = at.clientWidth - 2 * kCountMargin;
+    heading_ = new QLabel(WordText(W::InformationAboutGame, look.language), this);
+    heading_->setFont(FitText(StyleFont(look.serif, kCaptionHeight, look.serifPercent, true), heading_->text(),
+        {width, kCountRowHeight - 4}, Wrap::OneLine));
     heading_->setAlignment(Qt::AlignCenter);
+    heading_->setPalette(text);
+    heading_->setGeometry(kCountMargin, at.headingTop, width, kCountRowHeight - 4);
 
-    auto* grid = new QGridLayout;
+    // A long caption in a wordy language is written smaller rather than cut or run into its value.
+    const QSize captionBox(width - kCountValueWidth, kCountRowHeight);
     const auto rows = CountRows(count);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        captions_[i] = new QLabel(WordText(rows[i].caption, language), this);
-        captions_[i]->setFont(SerifAt(serifFont, kCaptionHeight));
+        const int top = at.rowsTop + static_cast<int>(i) * kCountRowHeight;
+        captions_[i] = new QLabel(WordText(rows[i].caption, look.language), this);
+        captions_[i]->setFont(FitText(StyleFont(look.serif, kCaptionHeight, look.serifPercent, false),
+            captions_[i]->text(), captionBox, Wrap::OneLine));
+        captions_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        captions_[i]->setPalette(text);
+        captions_[i]->setGeometry(QRect({kCountMargin, top}, captionBox));
         values_[i] = new QLabel(QString::fromStdString(rows[i].value), this);
-        values_[i]->setFont(SerifAt(serifFont, kValueHeight));
+        values_[i]->setFont(StyleFont(look.serif, kValueHeight, look.serifPercent, false));
         values_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(captions_[i], static_cast<int>(i), 0);
-        grid->addWidget(values_[i], static_cast<int>(i), 1);
+        values_[i]->setPalette(text);
+        values_[i]->setGeometry(at.clientWidth - kCountMargin - kCountValueWidth, top, kCountValueWidth, kCountRowHeight);
     }
 
-    ok_ = MakeDialogButton(WordText(W::Ok, language), buttons, this);
+    ok_ = MakeOkButton(this, look, 20, at.design);
     ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(heading_);
-    column->addLayout(grid);
-    column->addWidget(ok_, 0, Qt::AlignHCenter);
-    column->setSizeConstraint(QLayout::SetFixedSize);
+    ok_->setGeometry(kCountMargin, at.buttonTop, width, kButtonHeight);
 }
 
-void TFormCount::Show(QWidget* parent, const QString& playerName, const storage::TCount& count, int language,
-    const QFont& serifFont, const DialogButtons& buttons)
+bool TFormCount::Show(QWidget* parent, const QString& playerName, const storage::TCount& count, const DialogLook& look)
 {
-    TFormCount window(playerName, count, language, serifFont, parent, buttons);
+    TFormCount window(playerName, count, look, parent);
     window.exec();
+    return window.DesignFellBack();
 }
 
 } // namespace corvane::windows

@@ -3,25 +3,25 @@
 
 #include <array>
 
-#include <QDialog>
-
+#include "CountPlacement.h"
+#include "DesignedDialog.h"
 #include "storage/GeneralCount.h"
-#include "windows/DialogButtons.h"
 
 class QLabel;
 
 namespace corvane::windows {
 
-class TFormCount final : public QDialog {
+class TFormCount final : public DesignedDialog {
     Q_OBJECT
 public:
-    // `serifFont` gives the family of the "serif" font style; the sizes are the window's own.
-    TFormCount(const QString& playerName, const storage::TCount& count, int language, const QFont& serifFont,
-        QWidget* parent = nullptr, const DialogButtons& buttons = {});
+    // The labels take the family of the look's "serif" style; the sizes are the window's own.
+    TFormCount(const QString& playerName, const storage::TCount& count, const DialogLook& look,
+        QWidget* parent = nullptr);
 
-    static void Show(QWidget* parent, const QString& playerName, const storage::TCount& count, int language,
-        const QFont& serifFont, const DialogButtons& buttons = {});
+    // Opens the window modally; true when its design needed the missing graphics pack.
+    static bool Show(QWidget* parent, const QString& playerName, const storage::TCount& count, const DialogLook& look);
 
+    const CountPlacement& placement() const { return placement_; }
     QLabel* Heading() const { return heading_; }
     // Rows 0-6 in the order of the window.
     QLabel* CaptionLabel(int row) const { return captions_.at(static_cast<std::size_t>(row)); }
@@ -29,6 +29,7 @@ public:
     TQelCardsButton* OkButton() const { return ok_; }
 
 private:
+    CountPlacement placement_;
     QLabel* heading_ = nullptr;
     std::array<QLabel*, 7> captions_ {};
     std::array<QLabel*, 7> values_ {};

@@ -1,51 +1,68 @@
 #include "TFormMastDeb.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
+#include "DialogOk.h"
 #include "SuitButton.h"
 #include "SuitFace.h"
+#include "TextFit.h"
 #include "WordText.h"
 
 namespace corvane::windows {
 
 using words::W;
 
-// Builds the prompt, the four suit buttons (the up-card's suit disabled) and "Pass".
-TFormMastDeb::TFormMastDeb(Byte upCardSuit, int language, QWidget* parent, const DialogButtons& buttons)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+namespace {
+
+constexpr int kFontHeight = 20;
+constexpr int kPromptHeight = 28;
+constexpr int kPassHeight = 36;
+constexpr int kMargin = 5;
+
+} // namespace
+
+// Builds the prompt, the four suit buttons (the up-card's suit disabled) and "Pass", placed by the design
+// shown.
+TFormMastDeb::TFormMastDeb(Byte upCardSuit, const DialogLook& look, QWidget* parent)
+    : DesignedDialog(look, TrumpPictureNames(), kTrumpHeaderLeft, parent,
+          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , placement_(TrumpPlacementFor(frame().shown()))
 {
-    setWindowTitle(WordText(W::ChoiceTrump, language));
-    setModal(true);
+    const TrumpPlacement& at = placement_;
+    setWindowTitle(WordText(W::ChoiceTrump, look.language));
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::ChoiceTrump, look.language));
 
-    prompt_ = new QLabel(WordText(W::SelectTrump, language), this);
+    const QSize promptBox(at.clientWidth - 2 * kMargin, kPromptHeight);
+    prompt_ = new QLabel(WordText(W::SelectTrump, look.language), this);
+    prompt_->setFont(FitText(StyleFont(look.serif, kFontHeight, look.serifPercent, true), prompt_->text(), promptBox,
+        Wrap::OneLine));
+    prompt_->setAlignment(Qt::AlignCenter);
+    prompt_->setPalette(frame().TextPalette(palette()));
+    prompt_->setGeometry(QRect({kMargin, at.promptTop}, promptBox));
 
-    auto* suits = new QHBoxLayout;
     for (std::size_t i = 0; i < kTrumpChoiceOrder.size(); ++i) {
         const Byte suit = kTrumpChoiceOrder[i];
         auto* button = new SuitButton(suit, this);
         button->setEnabled(suit != upCardSuit);
+        button->setGeometry(SuitButtonLeft(at, static_cast<int>(i)), at.suitsTop, kSuitButtonWidth, kSuitButtonHeight);
         connect(button, &QAbstractButton::clicked, this, [this, suit] { Choose(suit); });
-        suits->addWidget(button);
         suitButtons_[i] = button;
     }
 
-    pass_ = MakeDialogButton(WordText(W::Pass, language), buttons, this);
+    // Pass is the OK button of this window, with its own caption and its own answer.
+    pass_ = MakeOkButton(this, look, kFontHeight, at.design);
+    pass_->setObjectName(QStringLiteral("ButtonPass"));
+    pass_->setText(WordText(W::Pass, look.language));
     pass_->setAutoDefault(false);
+    disconnect(pass_, &QPushButton::clicked, this, &QDialog::accept);
     connect(pass_, &QPushButton::clicked, this, [this] { Choose(Suit::None); });
-
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(prompt_);
-    column->addLayout(suits);
-    column->addWidget(pass_);
-    column->setSizeConstraint(QLayout::SetFixedSize);
+    pass_->setGeometry(kMargin, at.passTop, at.clientWidth - 2 * kMargin, kPassHeight);
 }
 
-Byte TFormMastDeb::Ask(QWidget* parent, Byte upCardSuit, int language, const DialogButtons& buttons)
+Byte TFormMastDeb::Ask(QWidget* parent, Byte upCardSuit, const DialogLook& look)
 {
-    TFormMastDeb window(upCardSuit, language, parent, buttons);
+    TFormMastDeb window(upCardSuit, look, parent);
     window.exec();
     return window.Chosen();
 }

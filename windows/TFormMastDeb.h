@@ -3,10 +3,9 @@
 
 #include <array>
 
-#include <QDialog>
-
+#include "DesignedDialog.h"
+#include "TrumpPlacement.h"
 #include "engine/Card.h"
-#include "windows/DialogButtons.h"
 
 class QLabel;
 
@@ -14,16 +13,18 @@ namespace corvane::windows {
 
 class SuitButton;
 
-class TFormMastDeb final : public QDialog {
+class TFormMastDeb final : public DesignedDialog {
     Q_OBJECT
 public:
-    TFormMastDeb(Byte upCardSuit, int language, QWidget* parent = nullptr, const DialogButtons& buttons = {});
+    TFormMastDeb(Byte upCardSuit, const DialogLook& look, QWidget* parent = nullptr);
 
     // Opens the window modally; the chosen suit, or Suit::None for a pass.
-    static Byte Ask(QWidget* parent, Byte upCardSuit, int language, const DialogButtons& buttons = {});
+    static Byte Ask(QWidget* parent, Byte upCardSuit, const DialogLook& look);
 
     // The chosen suit once a button closed the window; Suit::None before that and for a pass.
     Byte Chosen() const { return chosen_; }
+
+    const TrumpPlacement& placement() const { return placement_; }
 
     // Suit buttons in the order hearts, diamonds, clubs, spades.
     SuitButton* SuitButtonAt(int index) const { return suitButtons_.at(static_cast<std::size_t>(index)); }
@@ -40,6 +41,7 @@ protected:
 private:
     void Choose(Byte suit);
 
+    TrumpPlacement placement_;
     std::array<SuitButton*, 4> suitButtons_ {};
     TQelCardsButton* pass_ = nullptr;
     QLabel* prompt_ = nullptr;

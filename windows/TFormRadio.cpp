@@ -4,9 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QLinearGradient>
 #include <QPainter>
 
+#include "DialogOk.h"
 #include "WordText.h"
 #include "presentation/radio/rules/RadioCountries.h"
 #include "presentation/radio/rules/VolumeScale.h"
@@ -18,19 +18,13 @@ using words::W;
 
 namespace {
 
-constexpr int kCaptionHeight = 40;
+// The lists' yellow on design 4's black.
+const QColor kPurpleListText(255, 255, 0);
 constexpr int kLeft = 10;
 constexpr int kColumn = 145; // the switch's width, and the lists' under it
 constexpr int kRowHeight = 22;
 constexpr int kLogoSide = 180;
 constexpr int kLogoInset = 15;
-
-QFont Bold(QFont font, int height)
-{
-    font.setPixelSize(height);
-    font.setBold(true);
-    return font;
-}
 
 QString FromUtf8(const std::string& text)
 {
@@ -40,18 +34,16 @@ QString FromUtf8(const std::string& text)
 } // namespace
 
 TFormRadio::TFormRadio(radio::RadioChoice& choice, StationReader readList, RadioPictures pictures,
-    const RadioLook& look, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    const DialogLook& look, QWidget* parent)
+    : DesignedDialog(look, RadioPictureNames(), kRadioHeaderLeft, parent)
     , choice_(choice)
     , readList_(std::move(readList))
     , pictures_(std::move(pictures))
+    , placement_(RadioPlacementFor(frame().shown()))
 {
     const RadioPlacement& at = placement_;
     setWindowTitle(WordText(W::QelInternetRadio, look.language));
-    setModal(true);
-    setFixedSize(at.clientWidth, at.clientHeight);
-    title_ = WordText(W::Radio, look.language).toUpper();
-    titleFont_ = Bold(look.serif, kCaptionHeight);
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::Radio, look.language));
 
     switch_ = new QLabel(this);
     switch_->setObjectName(QStringLiteral("Image1"));
@@ -63,10 +55,13 @@ TFormRadio::TFormRadio(radio::RadioChoice& choice, StationReader readList, Radio
     logo_->setObjectName(QStringLiteral("Image2"));
     logo_->setGeometry(at.clientWidth - kLeft - kLogoSide + 5, at.picturesTop, kLogoSide, kLogoSide);
 
-    const QString listStyle
-        = QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: white; color: black; }");
+    // White lists with black text on the grey designs, the design's black with yellow on design 4.
+    const QColor listBack = frame().purple() ? frame().colours().window : QColor(Qt::white);
+    const QColor listText = frame().purple() ? kPurpleListText : QColor(Qt::black);
+    const QString listStyle = QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: %1; color: %2; }")
+                                  .arg(listBack.name(), listText.name());
     QFont listFont = look.decor;
-    listFont.setPixelSize(12);
+    listFont.setPixelSize(StyleHeight(12, look.decorPercent));
     const auto makeList = [&](const char* name, int top) {
         auto* list = new QComboBox(this);
         list->setObjectName(QString::fromLatin1(name));
@@ -78,25 +73,26 @@ TFormRadio::TFormRadio(radio::RadioChoice& choice, StationReader readList, Radio
     countries_ = makeList("ComboBox1", at.countriesTop);
     stations_ = makeList("ComboBox2", at.stationsTop);
 
-    minus_ = MakeDialogButton(QStringLiteral("-"), look.buttons, this);
-    minus_->setObjectName(QStringLiteral("ButtonMinus"));
-    minus_->setGeometry(kLeft, at.volumeTop, 30, 30);
+    const TColorSB scheme = frame().purple() ? TColorSB::DCards : TColorSB::DRed;
+    const QFont buttonFont = StyleFont(look.serif, 16, look.serifPercent, true);
+    const auto makeStep = [&](const char* name, const QString& sign, int left) {
+        TQelCardsButton* button = MakeDialogButton(sign, look.buttons, this, scheme);
+        button->setObjectName(QString::fromLatin1(name));
+        button->SetFontColour(frame().colours().button);
+        button->setFont(buttonFont);
+        button->setGeometry(left, at.volumeTop, 30, 30);
+        return button;
+    };
+    minus_ = makeStep("ButtonMinus", QStringLiteral("-"), kLeft);
     scale_ = new QLabel(this);
     scale_->setObjectName(QStringLiteral("Image3"));
     scale_->setGeometry(kLeft + 34, at.volumeTop, 78, 30);
-    plus_ = MakeDialogButton(QStringLiteral("+"), look.buttons, this);
-    plus_->setObjectName(QStringLiteral("ButtonPlus"));
-    plus_->setGeometry(kLeft + kColumn - 30, at.volumeTop, 30, 30);
+    plus_ = makeStep("ButtonPlus", QStringLiteral("+"), kLeft + kColumn - 30);
 
-    ok_ = MakeDialogButton(QStringLiteral("Ok"), look.buttons, this);
-    ok_->setObjectName(QStringLiteral("Button1"));
+    ok_ = MakeOkButton(this, look, 16, at.design);
     ok_->setGeometry((at.clientWidth - 100) / 2, at.okTop, 100, 28);
     ok_->setDefault(true);
 
-    const QFont buttonFont = Bold(look.serif, 16);
-    for (TQelCardsButton* button : {minus_, plus_, ok_}) button->setFont(buttonFont);
-
-    connect(ok_, &TQelCardsButton::clicked, this, &QDialog::accept);
     connect(minus_, &TQelCardsButton::clicked, this, [this] {
         choice_.VolumeDown();
         DrawScaleAndLogo();
@@ -176,31 +172,6 @@ bool TFormRadio::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TFormRadio::PaintHeader(QPainter& p) const
-{
-    const QRectF plate(15, 4, 310, placement_.headerHeight - 10);
-    QLinearGradient gold(plate.topLeft(), plate.bottomLeft());
-    gold.setColorAt(0, QColor(250, 230, 160));
-    gold.setColorAt(0.5, QColor(205, 160, 60));
-    gold.setColorAt(1, QColor(150, 105, 30));
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(110, 70, 20), 2));
-    p.setBrush(gold);
-    p.drawRoundedRect(plate, 10, 10);
-    QFont font = titleFont_;
-    while (font.pixelSize() > 12 && QFontMetrics(font).horizontalAdvance(title_) > plate.width() - 20)
-        font.setPixelSize(font.pixelSize() - 2);
-    p.setFont(font);
-    p.setPen(QColor(90, 20, 10));
-    p.drawText(plate, Qt::AlignCenter, title_);
-}
-
-void TFormRadio::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    PaintHeader(p);
 }
 
 } // namespace corvane::windows

@@ -5,29 +5,19 @@
 #include <functional>
 #include <vector>
 
-#include <QDialog>
 #include <QFont>
 #include <QImage>
 
-#include "DialogButtons.h"
+#include "DesignedDialog.h"
 #include "RadioPlacement.h"
 #include "presentation/radio/rules/RadioChoice.h"
 
 class QComboBox;
 class QLabel;
-class QPainter;
 
 namespace corvane::windows {
 
-// What the window takes from the settings as it opens.
-struct RadioLook {
-    int language = 0;
-    QFont serif; // the title on the header
-    QFont decor; // the lists
-    DialogButtons buttons;
-};
-
-class TFormRadio final : public QDialog {
+class TFormRadio final : public DesignedDialog {
     Q_OBJECT
 public:
     // A picture of the radio pack by name; null when it is missing.
@@ -35,7 +25,7 @@ public:
     // The station list of the current source, read afresh; empty when it does not open.
     using StationReader = std::function<std::vector<radio::StationLine>()>;
 
-    TFormRadio(radio::RadioChoice& choice, StationReader readList, RadioPictures pictures, const RadioLook& look,
+    TFormRadio(radio::RadioChoice& choice, StationReader readList, RadioPictures pictures, const DialogLook& look,
         QWidget* parent = nullptr);
 
     const RadioPlacement& placement() const { return placement_; }
@@ -57,7 +47,6 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void FillStationList(int countryIndex);
@@ -65,16 +54,10 @@ private:
     void DrawSwitch();
     void DrawScaleAndLogo();
 
-    void PaintHeader(QPainter& p) const;
-
     radio::RadioChoice& choice_;
     StationReader readList_;
     RadioPictures pictures_;
-    // Design 1 with a header of its own: the dialog designs 2-4 and the shared header come with the
-    // common dialog header, which takes over PaintHeader and picks the placement by design.
-    RadioPlacement placement_ = RadioPlacementFor(1);
-    QString title_;
-    QFont titleFont_;
+    RadioPlacement placement_;
     QLabel* switch_ = nullptr;
     QLabel* logo_ = nullptr;
     QLabel* scale_ = nullptr;

@@ -54,7 +54,8 @@ std::vector<Expected> catalogue()
         list.push_back({QString("Cap") + language, 800, 140, "png"});
     // The dialogs' title pictures of design 2.
     for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
-        list.push_back({QString("Speed") + language, 300, 48, "png"});
+        for (const char* window : {"Speed", "Count", "Trump", "Radio", "History", "About"})
+            list.push_back({QString(window) + language, 300, 48, "png"});
     // The menu's straps, plain and for network games.
     for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"}) {
         list.push_back({QString("Elite") + language, 700, 80, "png"});

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "words/Entries.h"
 #include "words/Texts.h"
@@ -470,6 +471,12 @@ void addDialogPictures(ImageSet& set)
     forEachPictureLanguage(W::Options, [&](const QString& suffix, const QString& word) {
         set.add("Options" + suffix, FileKind::Png, drawConciseTitle(word));
     });
+    const std::pair<const char*, W> titles[] = {{"Count", W::GeneralScore}, {"Trump", W::ChoiceTrump},
+        {"Radio", W::Radio}, {"History", W::HistoryOfGames}, {"About", W::About}};
+    for (const auto& [name, entry] : titles)
+        forEachPictureLanguage(entry, [&](const QString& suffix, const QString& word) {
+            set.add(QLatin1String(name) + suffix, FileKind::Png, drawConciseTitle(word));
+        });
 }
 
 void addDialogPackPictures(ImageSet& set)
@@ -492,6 +499,27 @@ void addDialogPackPictures(ImageSet& set)
     forEachPictureLanguage(W::Options, [&](const QString& suffix, const QString& word) {
         set.add("GFormOpt" + suffix, FileKind::Png, drawPackTitle(word));
     });
+    // The general count, trump-choice, radio, history and about windows in design 4, each the size it
+    // has there (CountPlacement, TrumpPlacement, RadioPlacement, BodyPlacement), with its title for
+    // designs 3 and 4.
+    const struct {
+        const char* name;
+        W word;
+        QSize size;
+    } windows[] = {
+        {"GFormCount", W::GeneralScore, {420, 390}},
+        {"GFormTrump", W::ChoiceTrump, {310, 274}},
+        {"GFormRadio", W::Radio, {340, 320}},
+        {"GFormHist", W::HistoryOfGames, {593, 564}},
+        {"GFormAbout", W::About, {520, 494}},
+    };
+    for (const auto& w : windows) {
+        const QString name = QLatin1String(w.name);
+        set.add(name, FileKind::Png, drawPurpleWindow(w.size.width(), w.size.height(), 82));
+        forEachPictureLanguage(w.word, [&](const QString& suffix, const QString& word) {
+            set.add(name + suffix, FileKind::Png, drawPackTitle(word));
+        });
+    }
 }
 
 } // namespace imagegen

@@ -6,17 +6,23 @@
 #include <string>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 
 #include "RenderCommands.h"
 #include "app/GraphicsPackPictures.h"
 #include "presentation/FontSubstitutes.h"
+#include "presentation/packs/PackFile.h"
+#include "presentation/radio/rules/RadioChoice.h"
 #include "resources/Images.h"
 #include "storage/PlayerListFile.h"
 #include "windows/TFHistory.h"
 #include "windows/TFormAbout.h"
+#include "windows/TFormCount.h"
 #include "windows/TFormEndGame.h"
+#include "windows/TFormMastDeb.h"
 #include "windows/TFormOptions.h"
+#include "windows/TFormRadio.h"
 #include "windows/TFormSpeed.h"
 #include "windows/TFormTopTen.h"
 
@@ -24,7 +30,7 @@ namespace corvane::render {
 
 namespace {
 
-constexpr const char* kUsage = "usage: corvane-render window <options|endgame|topten|history|about|speed>"
+constexpr const char* kUsage = "usage: corvane-render window <options|endgame|topten|history|about|speed|count|trump|radio>"
                                " [--page <n>] [--design <1-4>] [--language <0-9>] [--place <P>] [--score <S>]"
                                " [--kind <local|lan|account>] --out <file.png>\n";
 
@@ -85,6 +91,25 @@ private:
     windows::GraphicsPictures graphics_;
     PackLocator packs_ = PackLocator::Standard();
 };
+
+// The radio window's stream for a still picture: nothing plays.
+class SilentStream final : public radio::StreamControl {
+public:
+    void Create(const std::string&, const std::string&) override { }
+    void Play() override { }
+    void Stop() override { }
+    void SetVolume(int) override { }
+    bool Ended() const override { return false; }
+};
+
+// The station list "QelRadio.rad" of the current folder; none when it is missing.
+std::vector<radio::StationLine> StationsHere()
+{
+    QFile file(QStringLiteral("QelRadio.rad"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = file.readAll();
+    return radio::ParseStationList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
 
 QImage Shot(QWidget& window)
 {
@@ -151,6 +176,21 @@ int Window(const std::vector<std::string>& args)
         shot = Shot(window);
     } else if (which == "about") {
         windows::TFormAbout window(look);
+        shot = Shot(window);
+    } else if (which == "count") {
+        const storage::TCount count {"27", "7", "-140", "30", "-110", " -0.35", " -0.30"};
+        windows::TFormCount window(QStringLiteral("Ann"), count, look);
+        shot = Shot(window);
+    } else if (which == "trump") {
+        windows::TFormMastDeb window(Suit::Hearts, look);
+        shot = Shot(window);
+    } else if (which == "radio") {
+        radio::TRadio set = radio::DefaultRadio();
+        SilentStream stream;
+        radio::RadioChoice choice(set, stream);
+        const PackFile pack(QStringLiteral("QelRadio02.dll"));
+        windows::TFormRadio window(choice, &StationsHere,
+            [&pack](const QString& name) { return pack.Read(ImageKind::Png, name); }, look);
         shot = Shot(window);
     } else if (which == "options") {
         storage::Settings settings;

@@ -38,7 +38,7 @@ const std::vector<Dialog>& Dialogs()
             }},
         {"trump",
             [](const DialogButtons& look, std::vector<std::unique_ptr<QWidget>>& keep) {
-                auto w = std::make_unique<TFormMastDeb>(Suit::Hearts, kEnglish, nullptr, look);
+                auto w = std::make_unique<TFormMastDeb>(Suit::Hearts, DialogLook {1, kEnglish, {}, {}, look, {}});
                 std::vector<TQelCardsButton*> b {w->PassButton()};
                 keep.push_back(std::move(w));
                 return b;
@@ -46,7 +46,7 @@ const std::vector<Dialog>& Dialogs()
         {"count",
             [](const DialogButtons& look, std::vector<std::unique_ptr<QWidget>>& keep) {
                 auto w = std::make_unique<TFormCount>(
-                    QStringLiteral("Ann"), storage::TCount {}, kEnglish, QFont(), nullptr, look);
+                    QStringLiteral("Ann"), storage::TCount {}, DialogLook {1, kEnglish, {}, {}, look, {}});
                 std::vector<TQelCardsButton*> b {w->OkButton()};
                 keep.push_back(std::move(w));
                 return b;

@@ -9,12 +9,17 @@
 namespace corvane::windows {
 namespace {
 
-constexpr int kEnglish = 0;
+DialogLook SerifLook(const QFont& serif)
+{
+    DialogLook look;
+    look.serif = serif;
+    return look;
+}
 
 TEST(TFormCount, ShowsEachCounterBesideItsCaptionInOrder)
 {
     const storage::TCount count {"41", "1", "120", "-30", "90", "0,50", "0,43"};
-    const TFormCount window(QStringLiteral("Alice"), count, kEnglish, QFont(QStringLiteral("DejaVu Serif")));
+    const TFormCount window(QStringLiteral("Alice"), count, SerifLook(QFont(QStringLiteral("DejaVu Serif"))));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Player:  Alice"));
     EXPECT_EQ(window.Heading()->text(), QStringLiteral("Information about game"));
     const std::pair<QString, QString> rows[] = {
@@ -35,7 +40,7 @@ TEST(TFormCount, ShowsEachCounterBesideItsCaptionInOrder)
 TEST(TFormCount, LabelsUseTheSerifFamilyAtTheirTwoHeights)
 {
     const QFont serif(QStringLiteral("DejaVu Serif"));
-    const TFormCount window(QStringLiteral("Bob"), {}, kEnglish, serif);
+    const TFormCount window(QStringLiteral("Bob"), {}, SerifLook(serif));
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(window.CaptionLabel(i)->font().family(), serif.family());
         EXPECT_EQ(window.CaptionLabel(i)->font().pixelSize(), 16);
@@ -47,7 +52,7 @@ TEST(TFormCount, LabelsUseTheSerifFamilyAtTheirTwoHeights)
 TEST(TFormCount, OkAndEscapeClose)
 {
     for (const bool escape : {false, true}) {
-        TFormCount window(QStringLiteral("Bob"), {}, kEnglish, QFont());
+        TFormCount window(QStringLiteral("Bob"), {}, DialogLook {});
         window.show();
         if (escape)
             QTest::keyClick(&window, Qt::Key_Escape);

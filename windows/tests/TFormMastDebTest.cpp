@@ -12,12 +12,11 @@
 namespace corvane::windows {
 namespace {
 
-constexpr int kEnglish = 0;
 const std::array<Byte, 4> kSuits {Suit::Hearts, Suit::Diamonds, Suit::Clubs, Suit::Spades};
 
 TEST(TFormMastDeb, ShowsCaptionPromptAndSuitsInOrderWithTheirSymbols)
 {
-    const TFormMastDeb window(Suit::Spades, kEnglish);
+    const TFormMastDeb window(Suit::Spades, DialogLook {});
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Choice trump"));
     EXPECT_EQ(window.PromptLabel()->text(), QStringLiteral("Select trump:"));
     EXPECT_EQ(window.PassButton()->text(), QStringLiteral("Pass"));
@@ -31,7 +30,7 @@ TEST(TFormMastDeb, ShowsCaptionPromptAndSuitsInOrderWithTheirSymbols)
 TEST(TFormMastDeb, OnlyTheUpCardSuitIsDisabledAndClickingItDoesNothing)
 {
     for (const Byte up : kSuits) {
-        TFormMastDeb window(up, kEnglish);
+        TFormMastDeb window(up, DialogLook {});
         window.show();
         for (int i = 0; i < 4; ++i) {
             SuitButton* button = window.SuitButtonAt(i);
@@ -47,13 +46,13 @@ TEST(TFormMastDeb, EverySuitButtonAndPassCloseTheWindowWithTheirChoice)
 {
     // The up-card is a spade, so the spade button is not among the choices.
     for (int i = 0; i < 3; ++i) {
-        TFormMastDeb window(Suit::Spades, kEnglish);
+        TFormMastDeb window(Suit::Spades, DialogLook {});
         window.show();
         QTest::mouseClick(window.SuitButtonAt(i), Qt::LeftButton);
         EXPECT_FALSE(window.isVisible());
         EXPECT_EQ(window.Chosen(), kSuits[static_cast<std::size_t>(i)]);
     }
-    TFormMastDeb window(Suit::Spades, kEnglish);
+    TFormMastDeb window(Suit::Spades, DialogLook {});
     window.show();
     QTest::mouseClick(window.PassButton(), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
@@ -62,7 +61,7 @@ TEST(TFormMastDeb, EverySuitButtonAndPassCloseTheWindowWithTheirChoice)
 
 TEST(TFormMastDeb, NeitherEscapeNorClosingTheWindowEndsIt)
 {
-    TFormMastDeb window(Suit::Hearts, kEnglish);
+    TFormMastDeb window(Suit::Hearts, DialogLook {});
     window.show();
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
@@ -82,7 +81,7 @@ TEST(TFormMastDeb, AskReturnsTheSuitClickedInTheModalWindow)
         ASSERT_NE(window, nullptr);
         QTest::mouseClick(window->SuitButtonAt(2), Qt::LeftButton);
     });
-    EXPECT_EQ(TFormMastDeb::Ask(nullptr, Suit::Hearts, kEnglish), Suit::Clubs);
+    EXPECT_EQ(TFormMastDeb::Ask(nullptr, Suit::Hearts, DialogLook {}), Suit::Clubs);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "presentation/radio/rules/StationList.h"
 #include "presentation/radio/tests/RecordingStream.h"
 #include "storage/Cp1251.h"
+#include "windows/DialogHeader.h"
 #include "windows/TFormRadio.h"
 
 namespace corvane::windows {
@@ -24,9 +25,19 @@ const std::string kList = storage::Cp1251FromUtf8(
     "DE0#DE00001#Deutschlandfunk#Deutschland#http://127.0.0.1:9/dlf#RRADIO_LOGO_DLF#\r\n"
     "DE0#DE00002#Deutschlandfunk Kultur#Deutschland#http://127.0.0.1:9/kultur#RRADIO_LOGO_DLFKULTUR#\r\n");
 
+DialogLook LanguageLook(int language, int design = 1, GraphicsPictures graphics = {})
+{
+    DialogLook look;
+    look.language = language;
+    look.design = design;
+    look.graphics = std::move(graphics);
+    return look;
+}
+
 // A window over a radio, a recording stream and pictures that write down which were asked for.
 struct RadioWindow {
-    explicit RadioWindow(TRadio start, std::string list = kList, int language = 0)
+    explicit RadioWindow(TRadio start, std::string list = kList, int language = 0, int design = 1,
+        GraphicsPictures graphics = {})
         : radio(std::move(start))
         , choice(radio, stream)
     {
@@ -38,7 +49,7 @@ struct RadioWindow {
                 image.fill(Qt::red);
                 return image;
             },
-            RadioLook {language, QFont(), QFont(), {}});
+            LanguageLook(language, design, std::move(graphics)));
     }
     TRadio radio;
     RecordingStream stream;
@@ -147,6 +158,50 @@ TEST(TFormRadio, EscapeAndOkCloseTheWindowTheRadioPlaysOn)
         EXPECT_FALSE(w.window->isVisible());
         EXPECT_TRUE(w.radio.Enabled);
         EXPECT_TRUE(w.stream.calls.empty());
+    }
+}
+
+// The header, the rows and the lists' colours by dialog design; the graphics pack's designs fall back
+// to design 1 without it.
+TEST(TFormRadio, FollowsTheDialogDesign)
+{
+    struct Case {
+        int setting;
+        bool pack;
+        DialogDesign shown;
+        int height, header, countriesTop;
+        const char* listText;
+        const char* packTitle; // asked of the graphics pack; empty: nothing asked for the title
+    };
+    const Case cases[] = {
+        {1, true, DialogDesign::Aristocratic, 295, 64, 175, "#000000", ""},
+        {2, true, DialogDesign::Concise, 279, 48, 159, "#000000", ""},
+        {3, true, DialogDesign::Ribbons, 325, 90, 205, "#000000", "GFormRadioRus"},
+        {4, true, DialogDesign::Purple, 320, 0, 205, "#ffff00", "GFormRadioRus"},
+        {4, false, DialogDesign::Aristocratic, 295, 64, 175, "#000000", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.setting << " " << c.pack);
+        QStringList packAsked;
+        GraphicsPictures graphics = [&packAsked, &c](const QString& name) {
+            packAsked << name;
+            QImage image(20, 20, QImage::Format_ARGB32);
+            image.fill(Qt::blue);
+            return c.pack ? image : QImage();
+        };
+        RadioWindow w(Mayak(false), kList, 1, c.setting, graphics);
+        EXPECT_EQ(w.window->frame().shown(), c.shown);
+        EXPECT_EQ(w.window->DesignFellBack(), c.pack == false);
+        EXPECT_EQ(w.window->height(), c.height);
+        EXPECT_EQ(w.window->Image0() ? w.window->Image0()->height() : 0, c.header);
+        EXPECT_EQ(w.window->ComboBox1()->y(), c.countriesTop);
+        EXPECT_TRUE(w.window->ComboBox1()->styleSheet().contains(QLatin1String(c.listText)));
+        if (*c.packTitle) {
+            EXPECT_TRUE(packAsked.contains(QLatin1String(c.packTitle)));
+        }
+        if (c.shown == DialogDesign::Aristocratic) {
+            EXPECT_EQ(w.window->Image0()->caption(), QStringLiteral("РАДИО"));
+        }
     }
 }
 

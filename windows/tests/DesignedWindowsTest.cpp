@@ -1,0 +1,163 @@
+#include <functional>
+#include <memory>
+
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "windows/DialogHeader.h"
+#include "windows/TFHistory.h"
+#include "windows/TFormAbout.h"
+#include "windows/TFormCount.h"
+#include "windows/TFormMastDeb.h"
+
+namespace corvane::windows {
+namespace {
+
+constexpr int kRussian = 1;
+
+// A graphics pack that hands out a green picture for every name, or nothing when it is missing, and
+// writes down what was asked of it.
+struct Pack {
+    QStringList asked;
+    bool present = true;
+    GraphicsPictures Reader()
+    {
+        return [this](const QString& name) -> QImage {
+            asked << name;
+            if (!present) return {};
+            QImage image(48, 48, QImage::Format_ARGB32);
+            image.fill(Qt::green);
+            return image;
+        };
+    }
+};
+
+// One of the thin windows over DialogFrame, built for a look, and what it shows of its design.
+struct Shown {
+    std::unique_ptr<QDialog> window;
+    const DialogFrame* frame;
+    DialogHeader* header;
+};
+
+struct Window {
+    const char* name;
+    const char* packTitle; // + the language's suffix: the title picture of designs 3 and 4
+    std::function<Shown(const DialogLook&)> open;
+    std::function<int(DialogDesign)> height;
+};
+
+const Window kWindows[] = {
+    {"count", "GFormCount",
+        [](const DialogLook& look) {
+            auto w = std::make_unique<TFormCount>(QStringLiteral("Ann"), storage::TCount {}, look);
+            const DialogFrame* frame = &w->frame();
+            DialogHeader* header = w->Image0();
+            return Shown {std::move(w), frame, header};
+        },
+        [](DialogDesign d) { return CountPlacementFor(d).clientHeight; }},
+    {"trump", "GFormTrump",
+        [](const DialogLook& look) {
+            auto w = std::make_unique<TFormMastDeb>(Suit::Hearts, look);
+            const DialogFrame* frame = &w->frame();
+            DialogHeader* header = w->Image0();
+            return Shown {std::move(w), frame, header};
+        },
+        [](DialogDesign d) { return TrumpPlacementFor(d).clientHeight; }},
+    {"about", "GFormAbout",
+        [](const DialogLook& look) {
+            auto w = std::make_unique<TFormAbout>(look);
+            const DialogFrame* frame = &w->frame();
+            DialogHeader* header = w->Image0();
+            return Shown {std::move(w), frame, header};
+        },
+        [](DialogDesign d) { return BodyPlacementFor(d, 520, 340, 40).clientHeight; }},
+    {"history", "GFormHist",
+        [](const DialogLook& look) {
+            auto w = std::make_unique<TFHistory>("no such folder", std::nullopt, look);
+            const DialogFrame* frame = &w->frame();
+            DialogHeader* header = w->Image0();
+            return Shown {std::move(w), frame, header};
+        },
+        [](DialogDesign d) { return BodyPlacementFor(d, 593, 414, 36).clientHeight; }},
+};
+
+// Each design the setting asks for, with and without the graphics pack: the design shown, whether the
+// setting must fall back, the header, and design 4's turning icon.
+TEST(DesignedWindows, EachWindowShowsTheDesignItCanAndSaysWhenItFellBack)
+{
+    struct Case {
+        int setting;
+        bool pack;
+        DialogDesign shown;
+        bool fellBack;
+        int header; // 0: none
+    };
+    const Case cases[] = {
+        {1, false, DialogDesign::Aristocratic, false, 64},
+        {2, true, DialogDesign::Concise, false, 48},
+        {3, true, DialogDesign::Ribbons, false, 90},
+        {4, true, DialogDesign::Purple, false, 0},
+        {2, false, DialogDesign::Aristocratic, true, 64},
+        {3, false, DialogDesign::Aristocratic, true, 64},
+        {4, false, DialogDesign::Aristocratic, true, 64},
+        {7, true, DialogDesign::Aristocratic, false, 64},
+    };
+    for (const Window& w : kWindows)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << w.name << " design " << c.setting << " pack " << c.pack);
+            Pack pack;
+            pack.present = c.pack;
+            DialogLook look;
+            look.design = c.setting;
+            look.language = kRussian;
+            look.graphics = pack.Reader();
+            const Shown s = w.open(look);
+            EXPECT_EQ(s.frame->shown(), c.shown);
+            EXPECT_EQ(s.frame->fellBack(), c.fellBack);
+            EXPECT_EQ(s.window->height(), w.height(c.shown));
+            ASSERT_EQ(s.header != nullptr, c.header != 0);
+            if (s.header) {
+                EXPECT_EQ(s.header->height(), c.header);
+            }
+            const bool purple = c.shown == DialogDesign::Purple;
+            EXPECT_EQ(s.frame->Timer48().isActive(), purple);
+            if (purple) {
+                EXPECT_EQ(s.frame->Timer48().interval(), kOptionIconMs);
+                EXPECT_TRUE(pack.asked.contains(QStringLiteral("GIcon48Opt")));
+            }
+            if (c.shown == DialogDesign::Ribbons || purple) {
+                EXPECT_TRUE(pack.asked.contains(QLatin1String(w.packTitle) + QStringLiteral("Rus")))
+                    << pack.asked.join(' ').toStdString();
+            }
+            if (c.shown == DialogDesign::Aristocratic) {
+                EXPECT_FALSE(s.header->caption().isEmpty());
+            }
+        }
+}
+
+// Design 4 paints the pack's pictures on black and turns the icon; closing stops it.
+TEST(DesignedWindows, DesignFourTurnsTheOptionIconUntilTheWindowCloses)
+{
+    for (const Window& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        Pack pack;
+        DialogLook look;
+        look.design = 4;
+        look.graphics = pack.Reader();
+        const Shown s = w.open(look);
+        s.window->show();
+        const int frame = s.frame->IconFrameShown();
+        QTest::qWait(200);
+        EXPECT_NE(s.frame->IconFrameShown(), frame);
+        const QImage shot = s.window->grab().toImage();
+        EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::green)) << "the window picture lies under the controls";
+        EXPECT_EQ(shot.pixelColor(s.window->width() - 2, s.window->height() - 2), QColor(Qt::black));
+        s.window->done(QDialog::Accepted);
+        EXPECT_FALSE(s.frame->Timer48().isActive());
+    }
+}
+
+} // namespace
+} // namespace corvane::windows
