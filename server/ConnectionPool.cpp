@@ -11,10 +11,10 @@ ConnectionPool::ConnectionPool(DbUrl url, std::size_t size) : url_(std::move(url
     open_ = 1;
 }
 
-std::unique_ptr<SqlConnection> ConnectionPool::Open() const
+std::unique_ptr<SqlConnection> ConnectionPool::Open()
 {
     if (url_.kind == DbKind::Postgres) return std::make_unique<PostgresConnection>(url_.target);
-    return std::make_unique<SqliteConnection>(url_.target);
+    return std::make_unique<SqliteConnection>(url_.target, sqliteWriters_);
 }
 
 SqlDialect ConnectionPool::Dialect() const

@@ -44,7 +44,7 @@ public:
     SqlDialect Dialect() const;
 
 private:
-    std::unique_ptr<SqlConnection> Open() const;
+    std::unique_ptr<SqlConnection> Open();
     void Return(std::unique_ptr<SqlConnection> connection);
 
     const DbUrl url_;
@@ -53,6 +53,7 @@ private:
     std::condition_variable freed_;
     std::vector<std::unique_ptr<SqlConnection>> idle_;
     std::size_t open_ = 0;
+    std::mutex sqliteWriters_; // the turn to write of this process's SQLite connections
 };
 
 } // namespace corvane::server

@@ -25,7 +25,7 @@ ParsedOptions ParseAdmin(const std::vector<std::string>& arguments)
 std::string_view Usage()
 {
     return "usage: corvane-service --port <p> --db <sqlite:<file>|postgresql://...> [--files <folder>]\n"
-           "                       [--host <address>] [--threads <n>]\n"
+           "                       [--host <address>] [--threads <n>] [--connections <n>]\n"
            "       corvane-service admin --db <url> config <name> <value>\n"
            "       corvane-service admin --db <url> news <title> <text>\n";
 }
@@ -58,6 +58,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments)
             const auto threads = ParseInteger(value, 1, 256);
             if (!threads) return OptionsError{"--threads must be 1 to 256"};
             config.threads = static_cast<std::size_t>(*threads);
+        } else if (name == "--connections") {
+            const auto connections = ParseInteger(value, 1, 256);
+            if (!connections) return OptionsError{"--connections must be 1 to 256"};
+            config.connections = static_cast<std::size_t>(*connections);
         } else {
             return OptionsError{"unknown option " + name};
         }

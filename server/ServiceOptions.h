@@ -1,4 +1,5 @@
-// The command line: "--port <p> --db <url> [--files <folder>] [--host <address>] [--threads <n>]" serves;
+// The command line: "--port <p> --db <url> [--files <folder>] [--host <address>] [--threads <n>]
+// [--connections <n>]" serves;
 // "admin --db <url> config <name> <value>" and "admin --db <url> news <title> <text>" are the operator's.
 #pragma once
 

@@ -9,6 +9,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <fstream>
 #include <sstream>
@@ -22,6 +24,10 @@ constexpr std::string_view kSessionCookie = "QelSession";
 constexpr std::int64_t kSessionSeconds = 12 * 3600;
 constexpr std::chrono::minutes kRememberLogin{10};
 constexpr int kListenBacklog = 1024;
+// Each open connection holds a request thread, so a connection serves a bounded number of requests and an
+// idle one is closed soon; connections beyond the threads wait their turn.
+constexpr std::size_t kKeepAliveRequests = 100;
+constexpr time_t kKeepAliveSeconds = 1;
 
 std::string SessionToken(const httplib::Request& request)
 {
@@ -47,7 +53,7 @@ std::int64_t NowSeconds()
 } // namespace
 
 ServiceServer::ServiceServer(ServiceConfig config)
-    : config_(std::move(config)), pool_(config_.db, config_.threads), auth_(kRememberLogin, kSessionSeconds),
+    : config_(std::move(config)), pool_(config_.db, config_.connections), auth_(kRememberLogin, kSessionSeconds),
       http_(std::make_unique<httplib::Server>())
 {
     Migrate(*pool_.Acquire());
@@ -62,8 +68,13 @@ void ServiceServer::Route()
     http_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
     http_->set_payload_max_length(config_.limits.maxBody);
     http_->set_read_timeout(5, 0);
+    http_->set_keep_alive_max_count(kKeepAliveRequests);
+    http_->set_keep_alive_timeout(kKeepAliveSeconds);
     http_->set_socket_options([this](socket_t sock) {
         httplib::default_socket_options(sock);
+        // Replies are small and written in pieces: without this each waits for the delayed ACK.
+        const int on = 1;
+        setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
         listenSocket_ = sock;
     });
     http_->set_write_timeout(5, 0);

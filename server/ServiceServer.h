@@ -22,7 +22,8 @@ struct ServiceConfig {
     int port = 25680;
     DbUrl db;
     std::filesystem::path files; // the downloads folder; empty: no downloads
-    std::size_t threads = 8;
+    std::size_t threads = 32;    // request threads: one per open connection
+    std::size_t connections = 32; // database connections: as many as threads, so no request waits for one
     FormLimits limits;
 };
 

@@ -2,12 +2,24 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 namespace corvane::server {
 
 namespace {
 
-// Writers wait for each other this long before a statement gives up.
-constexpr int kBusyTimeoutMs = 10000;
+// Writers wait for each other this long before a statement gives up, looking again every 100 µs: SQLite's
+// own waits grow to 100 ms each, which a queue of short writes turns into long tails.
+constexpr int kBusyTries = 100000;
+constexpr auto kBusyPause = std::chrono::microseconds(100);
+
+int WaitWhileBusy(void*, int tries)
+{
+    if (tries >= kBusyTries) return 0;
+    std::this_thread::sleep_for(kBusyPause);
+    return 1;
+}
 
 } // namespace
 
@@ -16,7 +28,8 @@ void SqliteConnection::StatementDeleter::operator()(sqlite3_stmt* statement) con
     sqlite3_finalize(statement);
 }
 
-SqliteConnection::SqliteConnection(const std::string& file)
+SqliteConnection::SqliteConnection(const std::string& file, std::mutex& writers)
+    : writers_(writers), writing_(writers, std::defer_lock)
 {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
@@ -25,7 +38,7 @@ SqliteConnection::SqliteConnection(const std::string& file)
         db_ = nullptr;
         throw DbError("cannot open " + file + ": " + message);
     }
-    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_busy_handler(db_, WaitWhileBusy, nullptr);
     Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;");
 }
 
@@ -72,6 +85,9 @@ SqlRows SqliteConnection::Run(std::string_view sql, const SqlParams& params)
             rc = sqlite3_bind_null(statement, index);
         if (rc != SQLITE_OK) Fail("bind");
     }
+    // A lone write statement takes its turn too; inside a write transaction the turn is already held.
+    std::unique_lock<std::mutex> turn(writers_, std::defer_lock);
+    if (!writing_.owns_lock() && !sqlite3_stmt_readonly(statement)) turn.lock();
     SqlRows rows;
     for (;;) {
         const int rc = sqlite3_step(statement);
@@ -110,17 +126,35 @@ void SqliteConnection::Script(std::string_view sql)
 
 void SqliteConnection::Begin(Isolation isolation)
 {
-    Run(isolation == Isolation::Write ? "BEGIN IMMEDIATE" : "BEGIN", {});
+    if (isolation == Isolation::Write) writing_.lock();
+    try {
+        Run(isolation == Isolation::Write ? "BEGIN IMMEDIATE" : "BEGIN", {});
+    } catch (const DbError&) {
+        if (writing_.owns_lock()) writing_.unlock();
+        throw;
+    }
 }
 
 void SqliteConnection::Commit()
 {
-    Run("COMMIT", {});
+    // The turn ends however the commit went: a failed commit leaves the transaction to the rollback.
+    try {
+        Run("COMMIT", {});
+    } catch (const DbError&) {
+        throw;
+    }
+    if (writing_.owns_lock()) writing_.unlock();
 }
 
 void SqliteConnection::Rollback()
 {
-    Run("ROLLBACK", {});
+    try {
+        Run("ROLLBACK", {});
+    } catch (const DbError&) {
+        if (writing_.owns_lock()) writing_.unlock();
+        throw;
+    }
+    if (writing_.owns_lock()) writing_.unlock();
 }
 
 } // namespace corvane::server

@@ -1,10 +1,13 @@
 // A connection to an SQLite file in WAL mode; prepared statements are kept for the connection's life.
+// The connections of one process take turns writing through a shared mutex: SQLite's own lock is polled,
+// which under many writers lets some wait far longer than others.
 #pragma once
 
 #include "SqlConnection.h"
 
 #include <map>
 #include <memory>
+#include <mutex>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -13,7 +16,8 @@ namespace corvane::server {
 
 class SqliteConnection final : public SqlConnection {
 public:
-    explicit SqliteConnection(const std::string& file); // throws DbError when the file cannot be opened
+    // Throws DbError when the file cannot be opened.
+    SqliteConnection(const std::string& file, std::mutex& writers);
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -32,6 +36,8 @@ private:
     sqlite3_stmt* Prepared(std::string_view sql);
     [[noreturn]] void Fail(std::string_view what) const;
 
+    std::mutex& writers_;
+    std::unique_lock<std::mutex> writing_; // held from a write transaction's start to its end
     sqlite3* db_ = nullptr;
     std::map<std::string, std::unique_ptr<sqlite3_stmt, StatementDeleter>, std::less<>> statements_;
 };

@@ -20,6 +20,11 @@ namespace {
 
 enum class Backend { Sqlite, Postgres };
 
+void PrintTo(Backend backend, std::ostream* out)
+{
+    *out << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
+}
+
 std::string RegisterBody(const std::string& nick, const std::string& pw, const std::string& city = "Moscow")
 {
     return "nick=" + nick + "&pw=" + pw + "&city=" + city +
