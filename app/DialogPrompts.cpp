@@ -1,6 +1,11 @@
 #include "DialogPrompts.h"
 
+#include <QDesktopServices>
 #include <QMessageBox>
+#include <QUrl>
+
+#include "app/LanAddresses.h"
+#include "windows/TFormWait.h"
 
 #include "windows/NotYet.h"
 #include "windows/TFormCount.h"
@@ -57,9 +62,94 @@ void DialogPrompts::Attention(const QString& line1, const QString& line2, const 
 PlayerEntry DialogPrompts::Welcome(int slot, const std::optional<storage::Member>& member,
     const QString& lastName, const std::optional<QString>& renameFrom)
 {
-    const windows::WelcomeResult r
-        = windows::TFormPassword::Open(parent_(), slot, member, lastName, language_(), renameFrom, buttons_());
+    return EntryOf(windows::TFormPassword::Open(parent_(), slot, member, lastName, language_(), renameFrom, buttons_()));
+}
+
+PlayerEntry EntryOf(const windows::WelcomeResult& r)
+{
     return PlayerEntry {r.start, r.name20, r.password5, r.storedPassword, r.games, r.total, r.lastName};
+}
+
+windows::LanStartAnswer StartFromWelcome(
+    const LanStarter& start, const windows::WelcomeResult& r, const windows::LanTarget& target)
+{
+    const LanRequest request {
+        target.role == windows::LanRole::Client ? LanJoin::Client : LanJoin::Host, target.address, target.port};
+    switch (start(EntryOf(r), request)) {
+    case LanStarted::Start:
+        return windows::LanStartAnswer::Start;
+    case LanStarted::PortBusy:
+        return windows::LanStartAnswer::PortBusy;
+    case LanStarted::Stay:
+        break;
+    }
+    return windows::LanStartAnswer::Stay;
+}
+
+namespace {
+
+// The wait window as the main window sees it: each report goes to the plan and is shown at once.
+class WaitAdapter final : public WaitWindow {
+public:
+    explicit WaitAdapter(windows::TFormWait& window)
+        : window_(window)
+    {
+    }
+    void Seated(int clients) override
+    {
+        window_.plan().Seated(clients);
+        window_.Refresh();
+    }
+    void Accepted() override
+    {
+        window_.plan().Accepted();
+        window_.Refresh();
+    }
+    void JoinFailed() override
+    {
+        window_.plan().SetJoinFailed(true);
+        window_.Refresh();
+    }
+
+private:
+    windows::TFormWait& window_;
+};
+
+constexpr std::chrono::milliseconds kAddressTimeout {2000};
+
+} // namespace
+
+PlayerEntry DialogPrompts::WelcomeLan(int slot, const std::optional<storage::Member>& member,
+    const QString& lastName, storage::Settings& settings, const LanStarter& start)
+{
+    if (slot >= 1 && slot <= 5 && !member) return EntryOf(windows::WelcomeResult {false, {}, {}, {}, 0, 0, lastName});
+    windows::TFormPassword window(slot, member, lastName, language_(), std::nullopt, parent_(), buttons_());
+    windows::LanWelcome lan;
+    lan.settings = &settings;
+    lan.start = [&start](const windows::WelcomeResult& r, const windows::LanTarget& target) {
+        return StartFromWelcome(start, r, target);
+    };
+    lan.addresses = [this] {
+        return windows::AddressBoxes(InterfaceAddresses(), ExternalAddress(serviceSite_, kAddressTimeout));
+    };
+    if (!publisherSite_.empty())
+        lan.help = [this] {
+            QDesktopServices::openUrl(QUrl(QString::fromStdString(publisherSite_) + QStringLiteral("/help/router.html")));
+        };
+    window.SetLan(std::move(lan));
+    window.exec();
+    return EntryOf(window.Result());
+}
+
+WaitAnswer DialogPrompts::Wait(LanJoin role, const std::function<void(WaitWindow*)>& opened)
+{
+    windows::TFormWait window(role == LanJoin::Client ? windows::LanRole::Client : windows::LanRole::Server, Look(), parent_());
+    WaitAdapter adapter(window);
+    opened(&adapter);
+    // A report may have come before the loop ran.
+    const bool started = window.plan().outcome() == windows::WaitOutcome::Start || window.exec() == QDialog::Accepted;
+    opened(nullptr);
+    return started ? WaitAnswer::Start : WaitAnswer::Cancel;
 }
 
 Byte DialogPrompts::Trump(Byte upCardSuit)

@@ -15,8 +15,15 @@
 #include "windows/DialogLook.h"
 #include "windows/OptionsRules.h"
 #include "windows/TFormHelp.h"
+#include "windows/TFormPassword.h"
 
 namespace corvane {
+
+// What the welcome window hands back, as the main window takes it.
+PlayerEntry EntryOf(const windows::WelcomeResult& r);
+// An OK of the welcome window's LAN form, passed to the main window's start.
+windows::LanStartAnswer StartFromWelcome(
+    const LanStarter& start, const windows::WelcomeResult& r, const windows::LanTarget& target);
 
 class DialogPrompts final : public Prompts {
 public:
@@ -33,6 +40,9 @@ public:
     void Attention(const QString& line1, const QString& line2, const QString& line3) override;
     PlayerEntry Welcome(int slot, const std::optional<storage::Member>& member, const QString& lastName,
         const std::optional<QString>& renameFrom) override;
+    PlayerEntry WelcomeLan(int slot, const std::optional<storage::Member>& member, const QString& lastName,
+        storage::Settings& settings, const LanStarter& start) override;
+    WaitAnswer Wait(LanJoin role, const std::function<void(WaitWindow*)>& opened) override;
     Byte Trump(Byte upCardSuit) override;
     void GeneralCount(const QString& playerName, const storage::TCount& count) override;
     SpeedChoice Speed(int current) override;
@@ -52,6 +62,13 @@ public:
     // How the options window is opened over the main window, once it exists; none: not yet there.
     using OptionsOpener = std::function<void(const windows::DialogLook&, windows::RememberedPage&)>;
     void SetOptions(OptionsOpener open) { options_ = std::move(open); }
+    // The publisher's site (the welcome window's router help) and the online service (the address it
+    // sees); empty: none, and nothing is fetched or opened.
+    void SetSites(std::string publisher, std::string service)
+    {
+        publisherSite_ = std::move(publisher);
+        serviceSite_ = std::move(service);
+    }
 
 private:
     windows::DialogLook Look() const;
@@ -70,6 +87,8 @@ private:
     QPointer<windows::TFormHelp> help_; // one help window, while it is open
     OptionsOpener options_;
     windows::RememberedPage optionsPage_; // the options window reopens on the page it was closed on
+    std::string publisherSite_;
+    std::string serviceSite_;
 };
 
 } // namespace corvane

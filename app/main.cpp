@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "app/DialogPrompts.h"
+#include "lan/sockets/SocketNetwork.h"
 #include "app/GraphicsPackPictures.h"
 #include "app/OptionsBridge.h"
 #include "presentation/FontSubstitutes.h"
@@ -55,6 +56,9 @@ int main(int argc, char** argv)
     corvane::radio::MpvStream musicStream;
     options.radioStream = &radioStream;
     options.musicStream = &musicStream;
+    // The LAN table listens on every IPv4 interface.
+    corvane::lan::SocketNetwork network;
+    options.network = &network;
     corvane::TForm1 form(options, prompts);
     window = &form;
     prompts.SetOptions([&](const corvane::windows::DialogLook& look, corvane::windows::RememberedPage& page) {

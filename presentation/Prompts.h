@@ -2,6 +2,7 @@
 // driven by tests without any modal loop.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "presentation/radio/rules/RadioChoice.h"
 #include "storage/GeneralCount.h"
 #include "storage/MemberLine.h"
+#include "storage/Settings.h"
 #include "words/HelpPages.h"
 
 namespace corvane {
@@ -56,6 +58,28 @@ struct CycleEnd {
 // Which local top ten the menu's "Top Ten" shows.
 enum class LocalTable { GamesWithPc, NetGames };
 
+// How the welcome window's LAN form joins a game: as its host, or as a client of the host's address.
+enum class LanJoin { Host, Client };
+struct LanRequest {
+    LanJoin role = LanJoin::Host;
+    std::string address; // the host's, for a client
+    std::uint16_t port = 0;
+};
+// What an OK of the LAN form led to: the game starts, the window stays as it was, or the port could not
+// be listened on.
+enum class LanStarted { Start, Stay, PortBusy };
+using LanStarter = std::function<LanStarted(const PlayerEntry&, const LanRequest&)>;
+
+// The wait window while it is open: the main window hands it what the network reports.
+class WaitWindow {
+public:
+    virtual ~WaitWindow() = default;
+    virtual void Seated(int clients) = 0; // host: the clients seated now
+    virtual void Accepted() = 0; // client: the host answered, the game starts
+    virtual void JoinFailed() = 0; // client: no host answers
+};
+enum class WaitAnswer { Start, Cancel };
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -69,6 +93,18 @@ public:
     virtual PlayerEntry Welcome(int slot, const std::optional<storage::Member>& member,
         const QString& lastName, const std::optional<QString>& renameFrom)
         = 0;
+    // The welcome window in LAN form: after the name and password its OK checks the address and port,
+    // writes them to settings and calls start, which listens or connects and waits in the wait window.
+    virtual PlayerEntry WelcomeLan(int /*slot*/, const std::optional<storage::Member>& /*member*/,
+        const QString& lastName, storage::Settings& /*settings*/, const LanStarter& /*start*/)
+    {
+        return {false, {}, {}, {}, 0, 0, lastName};
+    }
+    // The wait window of a LAN start, modal; opened gets the open window, and nullptr as it closes.
+    virtual WaitAnswer Wait(LanJoin /*role*/, const std::function<void(WaitWindow*)>& /*opened*/)
+    {
+        return WaitAnswer::Cancel;
+    }
     // The trump-choice window: a suit byte, or Suit::None to pass.
     virtual Byte Trump(Byte upCardSuit) = 0;
     virtual void GeneralCount(const QString& playerName, const storage::TCount& count) = 0;

@@ -107,6 +107,10 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     , look_(tables_, builtIn_)
     , musicRng_(options.seed.value_or(ClockSeed()) + 1)
     , afterGame_(prompts, words_)
+    , lan_(options.network, prompts,
+          {[this] { SitDownLan(); }, [this](int seat, const QString& text) { ShowChat(seat, text); },
+              // The side reports from inside its own socket handler, which the ending closes.
+              [this] { QMetaObject::invokeMethod(this, &TForm1::Interrupted, Qt::QueuedConnection); }})
     , recording_(*this, options.gifTick, [this] {
         const TableHold hold = HoldTable();
         prompts_.Error(Text(W::DiskWriteError));
@@ -209,6 +213,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     });
     // A deal stops the menu's tune.
     connect(table_, &TableScreen::DealStarted, this, [this] { PlayMusic(false); });
+    connect(&table_->chat(), &ChatBox::Sent, this, [this](const QString& text) { lan_.SendChat(text); });
+    connect(&table_->chat(), &ChatBox::RevealToggled, table_, &TableScreen::SetRevealed);
     Timer2 = new QTimer(this);
     Timer2->setInterval(55);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
@@ -456,6 +462,10 @@ void TForm1::StartGame(int slot)
         if (list) member = storage::ParseMemberLine(list->MemberLine(slot));
         if (!member) return; // an empty slot does nothing
     }
+    if (settings_.networkGame) {
+        StartLanGame(slot, member);
+        return;
+    }
     const PlayerEntry entry
         = prompts_.Welcome(slot, member, QString::fromStdString(settings_.lastLanName), std::nullopt);
     if (!entry.lastName.isEmpty()) settings_.lastLanName = entry.lastName.toStdString();
@@ -463,6 +473,58 @@ void TForm1::StartGame(int slot)
     player_ = PlayerAtTable {slot, entry, member ? member->rating : 0.0};
     SitDown(TableSetup {TableMode::Offline, 1, settings_.openCards},
         {QStringLiteral("PC"), QStringLiteral("PC"), MemberName()}, std::make_unique<NoLink>());
+}
+
+void TForm1::StartLanGame(int slot, const std::optional<storage::Member>& member)
+{
+    const PlayerEntry entry = prompts_.WelcomeLan(slot, member, QString::fromStdString(settings_.lastLanName),
+        settings_, [this](const PlayerEntry& e, const LanRequest& r) { return lan_.Start(e, r); });
+    if (!entry.lastName.isEmpty()) settings_.lastLanName = entry.lastName.toStdString();
+    if (!entry.start || !lan_.active()) {
+        lan_.Close();
+        return;
+    }
+    player_ = PlayerAtTable {slot, entry, member ? member->rating : 0.0};
+    SitDownLan();
+}
+
+void TForm1::SitDownLan()
+{
+    // A client's table may change only before the first deal: the seats would no longer match the cards.
+    if (session_ && session_->table().rec.dealCounter != 0) return;
+    if (session_) {
+        // The old link must let go of the side before the new one takes it.
+        session_->presenter().SetView(nullptr);
+        delete session_.release();
+    }
+    const TableSetup setup = lan_.Setup(settings_.openCards);
+    SitDown(setup, lan_.NamesByPosition(), lan_.MakeLink());
+    connect(session_.get(), &GameSession::RemoteRefused, this, [this] {
+        lan_.BreakOff();
+        Interrupted();
+    });
+}
+
+void TForm1::ShowChat(int seat, const QString& text)
+{
+    (options_.sounds ? *options_.sounds : silent_).Play(Sound::Notice, [] {});
+    table_->chat().Add(seat, text);
+}
+
+void TForm1::Interrupted()
+{
+    table_->chat().SetInputEnabled(false);
+    lan_.Close();
+    // After the last result the players only leave; with no game there is nothing to end.
+    if (!session_ || !session_->flow().gameRunning() || session_->table().rec.state == State::GameOver) return;
+    (options_.sounds ? *options_.sounds : silent_).Play(Sound::Refusal, [] {});
+    {
+        const TableHold hold = HoldTable();
+        prompts_.Error(Text(W::OneOfPlayers) + QLatin1Char(' ') + Text(W::HasInterruptedGame) + QStringLiteral("\n\r")
+            + Text(W::PressOkForMenu));
+    }
+    // Left as an early exit, as if the player had chosen "Exit to menu".
+    if (session_) session_->Leave();
 }
 
 void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& names, std::unique_ptr<TableLink> link)
@@ -482,6 +544,10 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
     ApplyTouch();
     presenter.SetAnimation(settings_.flyingCards);
     table_->SetSpeed(settings_.speed);
+    table_->chat().NewGame();
+    table_->chat().SetLocalSeat(setup.seat);
+    table_->chat().setVisible(IsNetworked(setup.mode));
+    table_->SetRevealed(false);
     connect(session_.get(), &GameSession::Ended, this, &TForm1::GameLeftTable);
     Q_EMIT SessionStarted(session_.get());
     // Recordings are made of the small window only.
@@ -500,6 +566,9 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
 
 void TForm1::GameLeftTable(const GameEnd& end)
 {
+    // The end of every LAN game, whichever way it ended.
+    lan_.Close();
+    table_->chat().hide();
     recording_.Finish();
     session_->presenter().SetView(nullptr);
     // Deleted from the event loop: the game ends inside its own session's step.
@@ -650,6 +719,7 @@ void TForm1::closeEvent(QCloseEvent* e)
         }
         session_->presenter().SetView(nullptr);
         session_.reset();
+        lan_.Close();
         GameEnd left;
         left.how = GameEnd::How::LeftEarly;
         afterGame_.Record(left, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));

@@ -16,6 +16,7 @@
 #include "flow/TableLink.h"
 #include "presentation/AfterGame.h"
 #include "presentation/GameSession.h"
+#include "presentation/LanGame.h"
 #include "presentation/MenuScreen.h"
 #include "presentation/OptionChange.h"
 #include "presentation/Prompts.h"
@@ -68,6 +69,8 @@ public:
         // How the radio and the music are played; none: silent.
         radio::StreamControl* radioStream = nullptr;
         radio::StreamControl* musicStream = nullptr;
+        // The LAN table's byte network; none: no LAN game can start.
+        lan::Network* network = nullptr;
     };
 
     TForm1(const Options& options, Prompts& prompts);
@@ -146,6 +149,13 @@ private:
     // A card click on the local hand: one that takes the card plays the touch effect first.
     void ClickCard(int index);
     void StartGame(int slot);
+    // The welcome window in LAN form, the wait window, and the table the side gives.
+    void StartLanGame(int slot, const std::optional<storage::Member>& member);
+    // Sits down, or again before the first deal, at the LAN table as its seats stand.
+    void SitDownLan();
+    void ShowChat(int seat, const QString& text);
+    // A peer left or refused our table while the game runs: the message, then back to the menu.
+    void Interrupted();
     // Sits the local player down at a table joined to the others by link.
     void SitDown(const TableSetup& setup, const std::array<QString, 3>& names, std::unique_ptr<TableLink> link);
     void GameLeftTable(const GameEnd& end);
@@ -189,6 +199,7 @@ private:
     TableScreen* table_ = nullptr;
     std::unique_ptr<GameSession, DeleteLater> session_;
     AfterGame afterGame_;
+    LanGame lan_;
     QMenu* popup_ = nullptr;
     class QLabel* waitNotice_ = nullptr;
     QAction* genCount_ = nullptr;

@@ -18,6 +18,7 @@ public:
     // The words shown instead of cards while a LAN client waits for the deal.
     void SetWaitingText(const QString& text);
     const Hand& hand() const { return hand_; }
+    bool faceUp() const { return faceUp_; }
     // Hand index 1..6 under x, or 0.
     int CardAt(int x) const;
 

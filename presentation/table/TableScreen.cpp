@@ -28,6 +28,8 @@ TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, 
     button8_ = new TableButton(this);
     button7_->setObjectName(QStringLiteral("Button7"));
     button8_->setObjectName(QStringLiteral("Button8"));
+    chat_ = new ChatBox(look, this);
+    chat_->hide();
     hands_[2]->setObjectName(QStringLiteral("ImageCards3"));
 
     connect(button7_, &QAbstractButton::clicked, this, &TableScreen::MainPressed);
@@ -75,6 +77,7 @@ void TableScreen::Relayout()
     place(button7_, g.mainButton);
     place(button8_, g.secondButton);
     centre_->SetSpots(g.playedSpots);
+    chat_->Place(g);
 
     const double d = look_.smallWindow() ? 1.0 : 0.9;
     const QFont buttons = look_.Font(look_.fonts().decor,
@@ -109,6 +112,13 @@ QString TableScreen::Caption(corvane::Caption c) const
     return {};
 }
 
+void TableScreen::SetRevealed(bool on)
+{
+    revealed_ = on;
+    for (int p = 1; p <= 2; ++p)
+        hands_[p - 1]->SetHand(hands_[p - 1]->hand(), openHands_ || revealed_);
+}
+
 void TableScreen::Retranslate()
 {
     ButtonsChanged(main_, second_);
@@ -135,7 +145,7 @@ void TableScreen::Settled(const GameRecord& rec)
 void TableScreen::ShowHands(const GameRecord& rec)
 {
     for (int p = 1; p <= 3; ++p)
-        hands_[p - 1]->SetHand(rec.hands[p], p == 3 || openHands_);
+        hands_[p - 1]->SetHand(rec.hands[p], p == 3 || openHands_ || revealed_);
 }
 
 void TableScreen::ShowDeck(const GameRecord& rec)
@@ -213,7 +223,7 @@ void TableScreen::ShowNow(const Effect& e, const GameRecord& rec)
         ShowDeck(rec);
     } else if (const auto* h = std::get_if<effect::RedrawHand>(&e)) {
         const int p = h->position;
-        if (p >= 1 && p <= 3) hands_[p - 1]->SetHand(rec.hands[p], p == 3 || openHands_);
+        if (p >= 1 && p <= 3) hands_[p - 1]->SetHand(rec.hands[p], p == 3 || openHands_ || revealed_);
         ShowDeck(rec);
     } else if (std::holds_alternative<effect::RedrawDeck>(e)) {
         ShowDeck(rec);

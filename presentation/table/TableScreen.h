@@ -12,6 +12,7 @@
 #include "presentation/TableSounds.h"
 #include "presentation/sprites/SpriteLayer.h"
 #include "presentation/table/BidBarView.h"
+#include "presentation/table/ChatBox.h"
 #include "presentation/table/DealCounterView.h"
 #include "presentation/table/DeckView.h"
 #include "presentation/table/HandStrip.h"
@@ -53,6 +54,10 @@ public:
     DealCounterView& counter() { return *counter_; }
     TableButton& mainButton() { return *button7_; }
     TableButton& secondButton() { return *button8_; }
+    // The chat of a network table; hidden offline.
+    ChatBox& chat() { return *chat_; }
+    // The hidden reveal code's flag: the opponents' hands face up.
+    void SetRevealed(bool on);
 
     // TableView
     void Show(const Effect& e, const GameRecord& snapshot, Done done) override;
@@ -101,6 +106,8 @@ private:
     DealCounterView* counter_ = nullptr;
     TableButton* button7_ = nullptr;
     TableButton* button8_ = nullptr;
+    ChatBox* chat_ = nullptr;
+    bool revealed_ = false;
     std::array<QString, 3> names_;
     ButtonModel main_, second_;
     bool openHands_ = false;
