@@ -1,10 +1,12 @@
 #include "TFHistory.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QTableWidget>
 
 #include "DialogOk.h"
+#include "TextFit.h"
 #include "WordText.h"
 
 namespace corvane::windows {
@@ -20,6 +22,8 @@ constexpr int kListHeight = 26;
 constexpr int kButtonHeight = 36;
 constexpr int kClientWidth = kGridWidth + 2 * kMargin;
 const QColor kHeadingBackground(236, 232, 216);
+constexpr int kHeadingPadding = 8; // the heading's frame and margins
+constexpr int kSmallestHeading = 7; // the longest headings of some languages need it
 
 } // namespace
 
@@ -60,16 +64,26 @@ TFHistory::TFHistory(std::filesystem::path folder, std::optional<int> remembered
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->verticalHeader()->hide();
     grid_->verticalHeader()->setDefaultSectionSize(20);
-    grid_->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: %1; }").arg(kHeadingBackground.name()));
     const W headings[kHistoryColumns] = {W::HistoryTime, W::HistoryDate, W::HistoryPlayer, W::HistoryGames,
         W::HistoryResult, W::HistoryRating, W::HistoryType};
     QStringList labels;
     for (const W h : headings)
         labels << WordText(h, look.language);
     grid_->setHorizontalHeaderLabels(labels);
-    for (int c = 0; c < kHistoryColumns; ++c)
+    // The headings share one font: the size at which the longest of them still fits its column.
+    QFont headingFont = grid_->horizontalHeader()->font();
+    headingFont.setPixelSize(QFontInfo(headingFont).pixelSize());
+    for (int c = 0; c < kHistoryColumns; ++c) {
         grid_->setColumnWidth(c, kHistoryColumnWidths[c]);
+        const QFont fits = FitText(headingFont, labels[c], {kHistoryColumnWidths[c] - kHeadingPadding, 20}, Wrap::OneLine, kSmallestHeading);
+        if (fits.pixelSize() < headingFont.pixelSize()) headingFont = fits;
+    }
+    // The headings' colour comes from the palette: a style sheet's sections would not take this font.
+    QHeaderView* header = grid_->horizontalHeader();
+    QPalette headingColours = header->palette();
+    headingColours.setColor(QPalette::Button, kHeadingBackground);
+    header->setPalette(headingColours);
+    header->setFont(headingFont);
 
     auto* ok = MakeOkButton(this, look, 18, at.design);
     ok->setGeometry(kMargin + kGridWidth - 120, at.buttonTop, 120, kButtonHeight);

@@ -64,7 +64,7 @@ QString AboutHtml(int language, const QColor& heading)
     // The packs' card art, every source with its licence, as the build recorded it.
     QFile credits(QStringLiteral(":/credits/CREDITS.txt"));
     if (credits.open(QIODevice::ReadOnly))
-        html += QStringLiteral("<h3>Card art</h3><pre style='font-size:small'>%1</pre>")
+        html += QStringLiteral("<h3>Card art</h3><pre style='font-size:small; white-space:pre-wrap'>%1</pre>")
                     .arg(QString::fromUtf8(credits.readAll()).toHtmlEscaped());
     return html;
 }

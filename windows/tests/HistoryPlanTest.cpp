@@ -2,6 +2,8 @@
 #include <fstream>
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "storage/HistoryFile.h"
 #include "windows/HistoryPlan.h"
 #include "windows/TFHistory.h"
+#include "words/Words.h"
 
 namespace corvane::windows {
 namespace {
@@ -109,6 +112,29 @@ TEST_F(HistoryFolder, TheWindowShowsTheChosenFileOrADisabledNoFilesItem)
     EXPECT_EQ(window.Grid()->item(1, 0)->foreground().color(), QColor(0, 128, 0));
     EXPECT_EQ(window.Grid()->horizontalHeaderItem(6)->text(), "Type");
     EXPECT_EQ(window.Grid()->columnWidth(2), 210);
+}
+
+} // namespace
+} // namespace corvane::windows
+
+namespace corvane::windows {
+namespace {
+
+// The grid's headings are written small enough for the longest of them to fit its column.
+TEST(HistoryWindow, EveryHeadingFitsItsColumnInEveryLanguage)
+{
+    for (int language = 0; language < corvane::words::LanguageCount; ++language) {
+        DialogLook look;
+        look.language = language;
+        const TFHistory window("no such folder", std::nullopt, look);
+        const QHeaderView* header = window.Grid()->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        for (int c = 0; c < kHistoryColumns; ++c) {
+            const QString heading = window.Grid()->horizontalHeaderItem(c)->text();
+            EXPECT_LE(metrics.horizontalAdvance(heading), header->sectionSize(c) - 8)
+                << language << " " << heading.toStdString();
+        }
+    }
 }
 
 } // namespace
