@@ -292,6 +292,59 @@ TEST_F(LanTable, AClientWithoutHostIsToldThereAreNoGames)
     EXPECT_EQ(client.form->settings().hostAddress, "127.0.0.1");
 }
 
+TEST_F(LanTable, ASecondClientMakesItAThreePlayerTableOnEveryComputer)
+{
+    Computer third {"lan-third", network, QStringLiteral("Third")};
+    for (Computer* c : {&client, &third}) {
+        c->prompts.role = LanJoin::Client;
+        c->prompts.port = port;
+        c->prompts.waiting = [](LanJoin, WaitRecord& r) {
+            return WaitFor([&] { return r.accepted || r.failed; }, 10000) && r.accepted ? WaitAnswer::Start
+                                                                                         : WaitAnswer::Cancel;
+        };
+    }
+    host.prompts.port = port;
+    host.prompts.waiting = [&](LanJoin, WaitRecord& r) {
+        client.NewPlayer();
+        // The first client sat down at a table with the host's computer player.
+        EXPECT_EQ(client.form->session()->table().setup.mode, TableMode::LanClientWithComputer);
+        third.NewPlayer();
+        return WaitFor([&] { return r.seated == 2; }, 10000) ? WaitAnswer::Start : WaitAnswer::Cancel;
+    };
+    host.NewPlayer();
+    ASSERT_EQ(host.form->session()->table().setup.mode, TableMode::LanHost);
+    // The first client heard of the third player before any deal and sat down again.
+    ASSERT_TRUE(WaitFor([&] { return client.form->session()->table().setup.mode == TableMode::LanClient; }, 10000));
+    EXPECT_EQ(third.form->session()->table().setup, (TableSetup {TableMode::LanClient, 3, true}));
+    ASSERT_TRUE(WaitFor([&] {
+        for (Computer* c : {&host, &client, &third}) {
+            const GameSession* s = c->form->session();
+            if (!s || s->table().rec.dealCounter == 0 || s->presenter().Busy()) return false;
+        }
+        return true;
+    }, 20000));
+    const auto names = [](Computer& c) {
+        QStringList shown;
+        for (int p = 1; p <= 3; ++p)
+            shown << c.form->table().bar(p).text();
+        return shown.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(names(host), QStringLiteral("Guest,Third,Hostes"));
+    EXPECT_EQ(names(client), QStringLiteral("Third,Hostes,Guest"));
+    EXPECT_EQ(names(third), QStringLiteral("Hostes,Guest,Third"));
+
+    // Everyone plays; a game of three people ends for all three.
+    for (Computer* c : {&host, &client, &third}) {
+        c->player->SetActive(true);
+        c->player->Step();
+    }
+    ASSERT_TRUE(WaitFor([&] {
+        return host.form->currentScreen() == TForm1::Screen::Menu && client.form->currentScreen() == TForm1::Screen::Menu
+            && third.form->currentScreen() == TForm1::Screen::Menu;
+    }, 120000));
+    EXPECT_EQ(third.ends, std::vector {GameEnd::How::Completed});
+}
+
 TEST(LanWelcomeForm, AddressAndPortRulesAtTheWindow)
 {
     storage::Settings settings;
