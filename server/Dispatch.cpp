@@ -38,19 +38,21 @@ ServiceReply Run(Operation operation, OpContext& context)
 
 } // namespace
 
-ServiceReply Dispatch(Endpoint endpoint, std::string_view body, const Caller& caller, ConnectionPool& pool,
-                      AccountAuth& auth, const FormLimits& limits)
+ServiceReply Dispatch(Endpoint endpoint, std::string_view body, const Caller& caller, DispatchParts& parts)
 {
+    const FormLimits& limits = parts.limits;
     FormBody form = FormBody::Split(body, limits);
     if (form.Error() != FormError::None) return Refused(Refusal::BadBody);
     const std::optional<Operation> operation = IdentifyOperation(endpoint, form);
     if (!operation) return Refused(Refusal::UnknownOperation);
     if (form.Decode(EncodingOf(*operation), limits) != FormError::None) return Refused(Refusal::BadBody);
+    if (RateLimited(*operation) && !parts.limiter.Allow(caller.address, WriteLimiter::Clock::now()))
+        return *operation == Operation::Login ? ServiceReply{LoginRefusedReply(), {}} : Refused(Refusal::TooMany);
 
     const ServiceRequest request{std::move(form), caller.session, caller.address, caller.now};
     try {
-        ConnectionPool::Lease lease = pool.Acquire();
-        OpContext context{request, *lease, auth};
+        ConnectionPool::Lease lease = parts.pool.Acquire();
+        OpContext context{request, *lease, parts.auth};
         return Run(*operation, context);
     } catch (const DbError&) {
         return Refused(Refusal::Busy);

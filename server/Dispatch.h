@@ -6,6 +6,7 @@
 #include "ConnectionPool.h"
 #include "Operation.h"
 #include "ServiceExchange.h"
+#include "WriteLimiter.h"
 
 namespace corvane::server {
 
@@ -15,7 +16,14 @@ struct Caller {
     std::int64_t now = 0;
 };
 
-ServiceReply Dispatch(Endpoint endpoint, std::string_view body, const Caller& caller, ConnectionPool& pool,
-                      AccountAuth& auth, const FormLimits& limits);
+// What a request runs with, shared by all requests of an instance.
+struct DispatchParts {
+    ConnectionPool& pool;
+    AccountAuth& auth;
+    WriteLimiter& limiter;
+    const FormLimits& limits;
+};
+
+ServiceReply Dispatch(Endpoint endpoint, std::string_view body, const Caller& caller, DispatchParts& parts);
 
 } // namespace corvane::server

@@ -76,4 +76,22 @@ FormEncoding EncodingOf(Operation operation)
     }
 }
 
+bool RateLimited(Operation operation)
+{
+    switch (operation) {
+    case Operation::PointsRead:
+    case Operation::ProfileRead:
+    case Operation::CounterRead:
+    case Operation::GameRecordRead:
+    case Operation::RatingTopTen:
+    case Operation::WorldRead:
+    case Operation::WorldPlace:
+    case Operation::WorldCheck:
+    case Operation::StatRead:
+        return false;
+    default:
+        return true;
+    }
+}
+
 } // namespace corvane::server

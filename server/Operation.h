@@ -38,4 +38,8 @@ std::optional<Operation> IdentifyOperation(Endpoint endpoint, const FormBody& fo
 
 FormEncoding EncodingOf(Operation operation);
 
+// Whether the operation counts against the caller's write rate: every change, and the login and the
+// registration, which pay a password hash.
+bool RateLimited(Operation operation);
+
 } // namespace corvane::server

@@ -13,6 +13,7 @@ std::string_view RefusalText(Refusal refusal)
     case Refusal::NotEnoughPoints: return "balance too small";
     case Refusal::OutOfRange: return "value beyond reach";
     case Refusal::Busy: return "database error, try again";
+    case Refusal::TooMany: return "too many writes, wait a moment";
     }
     return "refused";
 }

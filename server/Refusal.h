@@ -16,6 +16,7 @@ enum class Refusal {
     NotEnoughPoints,
     OutOfRange,
     Busy,
+    TooMany,
 };
 
 std::string_view RefusalText(Refusal refusal);

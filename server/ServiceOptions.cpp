@@ -26,6 +26,7 @@ std::string_view Usage()
 {
     return "usage: corvane-service --port <p> --db <sqlite:<file>|postgresql://...> [--files <folder>]\n"
            "                       [--host <address>] [--threads <n>] [--connections <n>]\n"
+           "                       [--write-rate <per second per address, 0: no limit>]\n"
            "       corvane-service admin --db <url> config <name> <value>\n"
            "       corvane-service admin --db <url> news <title> <text>\n";
 }
@@ -58,6 +59,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments)
             const auto threads = ParseInteger(value, 1, 256);
             if (!threads) return OptionsError{"--threads must be 1 to 256"};
             config.threads = static_cast<std::size_t>(*threads);
+        } else if (name == "--write-rate") {
+            // Writes per second per caller address, with a burst of twelve seconds' worth; 0 switches it off.
+            const auto rate = ParseInteger(value, 0, 1000000);
+            if (!rate) return OptionsError{"--write-rate must be 0 to 1000000"};
+            config.writesPerSecond = static_cast<double>(*rate);
+            config.writeBurst = static_cast<double>(*rate) * 12;
         } else if (name == "--connections") {
             const auto connections = ParseInteger(value, 1, 256);
             if (!connections) return OptionsError{"--connections must be 1 to 256"};

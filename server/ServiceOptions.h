@@ -1,5 +1,5 @@
 // The command line: "--port <p> --db <url> [--files <folder>] [--host <address>] [--threads <n>]
-// [--connections <n>]" serves;
+// [--connections <n>] [--write-rate <n>]" serves;
 // "admin --db <url> config <name> <value>" and "admin --db <url> news <title> <text>" are the operator's.
 #pragma once
 

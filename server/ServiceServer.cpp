@@ -54,6 +54,7 @@ std::int64_t NowSeconds()
 
 ServiceServer::ServiceServer(ServiceConfig config)
     : config_(std::move(config)), pool_(config_.db, config_.connections), auth_(kRememberLogin, kSessionSeconds),
+      limiter_(config_.writesPerSecond, config_.writeBurst),
       http_(std::make_unique<httplib::Server>())
 {
     Migrate(*pool_.Acquire());
@@ -82,7 +83,8 @@ void ServiceServer::Route()
     const auto post = [this](const char* path, Endpoint endpoint) {
         http_->Post(path, [this, endpoint](const httplib::Request& request, httplib::Response& response) {
             const Caller caller{SessionToken(request), request.remote_addr, NowSeconds()};
-            const ServiceReply reply = Dispatch(endpoint, request.body, caller, pool_, auth_, config_.limits);
+            DispatchParts parts{pool_, auth_, limiter_, config_.limits};
+            const ServiceReply reply = Dispatch(endpoint, request.body, caller, parts);
             if (!reply.session.empty())
                 response.set_header("Set-Cookie", std::string(kSessionCookie) + "=" + reply.session +
                                                       "; Path=/; HttpOnly; Max-Age=" + std::to_string(kSessionSeconds));

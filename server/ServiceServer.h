@@ -5,6 +5,7 @@
 #include "AccountAuth.h"
 #include "ConnectionPool.h"
 #include "FormBody.h"
+#include "WriteLimiter.h"
 
 #include <atomic>
 #include <filesystem>
@@ -25,6 +26,8 @@ struct ServiceConfig {
     std::size_t threads = 32;    // request threads: one per open connection
     std::size_t connections = 32; // database connections: as many as threads, so no request waits for one
     FormLimits limits;
+    double writesPerSecond = 5; // per caller address; 0: no limit
+    double writeBurst = 60;
 };
 
 class ServiceServer {
@@ -48,6 +51,7 @@ private:
     const ServiceConfig config_;
     ConnectionPool pool_;
     AccountAuth auth_;
+    WriteLimiter limiter_;
     std::unique_ptr<httplib::Server> http_;
     std::atomic<int> listenSocket_ = -1;
     std::atomic<bool> serving_ = false;

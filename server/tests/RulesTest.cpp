@@ -7,6 +7,7 @@
 #include "server/Refusal.h"
 #include "server/ReplyText.h"
 #include "server/WorldTopOps.h"
+#include "server/WriteLimiter.h"
 #include "support/ReplyReader.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(Refusals, NeverHoldAStatusWord)
 {
     for (const Refusal refusal : {Refusal::BadBody, Refusal::UnknownOperation, Refusal::BadField,
                                   Refusal::WrongPassword, Refusal::NoSuchAccount, Refusal::NotEnoughPoints,
-                                  Refusal::OutOfRange, Refusal::Busy}) {
+                                  Refusal::OutOfRange, Refusal::Busy, Refusal::TooMany}) {
         const std::string reply = RefusalReply(refusal);
         for (const char* word : {"ok", "is", "no", "$"}) EXPECT_FALSE(HoldsWord(reply, word)) << reply;
     }
@@ -124,6 +125,29 @@ TEST(Rewards, FollowThePlace)
     EXPECT_EQ(PlaceReward(10), 10);
     EXPECT_EQ(PlaceReward(11), 0);
     EXPECT_EQ(PlaceReward(0), 0);
+}
+
+TEST(WriteLimiter, RefillsAtItsRateUpToItsBurst)
+{
+    WriteLimiter limiter(2.0, 3.0); // two a second, three at once
+    const auto start = WriteLimiter::Clock::now();
+    const auto at = [start](double seconds) {
+        return start + std::chrono::duration_cast<WriteLimiter::Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const struct {
+        double seconds;
+        const char* address;
+        bool allowed;
+    } steps[] = {
+        {0.0, "10.0.0.1", true},  {0.0, "10.0.0.1", true},  {0.0, "10.0.0.1", true},
+        {0.0, "10.0.0.1", false}, {0.0, "10.0.0.2", true},  // another address has its own bucket
+        {0.4, "10.0.0.1", false}, {0.5, "10.0.0.1", true},  {0.5, "10.0.0.1", false},
+        {100.0, "10.0.0.1", true}, {100.0, "10.0.0.1", true}, {100.0, "10.0.0.1", true}, {100.0, "10.0.0.1", false},
+    };
+    for (const auto& step : steps)
+        EXPECT_EQ(limiter.Allow(step.address, at(step.seconds)), step.allowed) << step.seconds << " " << step.address;
+    WriteLimiter unlimited(0.0, 1.0);
+    for (int i = 0; i < 1000; ++i) EXPECT_TRUE(unlimited.Allow("10.0.0.1", start));
 }
 
 class FileInFolderTest : public ::testing::Test {

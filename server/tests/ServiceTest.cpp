@@ -356,6 +356,30 @@ TEST_P(Service, PagesAndDownloads)
     }
 }
 
+// Writes and logins beyond an address's rate are refused without touching the database; reads go on.
+TEST(ServiceLimits, WritesBeyondTheRateAreRefused)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("corvane-limits-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    {
+        const RunningService service(DbUrl{DbKind::Sqlite, (folder / "service.db").string()}, {}, 0.01, 3);
+        EXPECT_EQ(service.Post("/qel/account.php", RegisterBody("Rex", "rex123")), "ok\n");
+        EXPECT_FALSE(HoldsWord(service.Post("/qel/account.php", "nick=Rex&pw=rex123&label0=0"), "no"));
+        EXPECT_TRUE(HoldsWord(service.Post("/qel/results.php", "gid=801&stat1=1&stat2=1"), "$"));
+        const std::string refusedWrite = service.Post("/qel/results.php", "gid=801&stat1=1&stat2=1");
+        EXPECT_FALSE(HoldsWord(refusedWrite, "$"));
+        EXPECT_TRUE(HoldsWord(service.Post("/qel/account.php", "nick=Rex&pw=rex123&label0=0"), "no"));
+        const std::string refusedRegister = service.Post("/qel/account.php", RegisterBody("Sam", "sam123"));
+        EXPECT_FALSE(HoldsWord(refusedRegister, "ok"));
+        EXPECT_FALSE(HoldsWord(refusedRegister, "is"));
+        // Reads are not counted: the one write that passed is there, the refused ones are not.
+        EXPECT_EQ(ReadRecord(service.Post("/qel/stat.php", "gid=801"), '*')[1], "1");
+        EXPECT_EQ(ReadValue(service.Post("/qel/account.php", "label1=0"), Dollar::Last), 1);
+    }
+    std::filesystem::remove_all(folder);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Service, ::testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return info.param == Backend::Sqlite ? "Sqlite" : "Postgres"; });
 

@@ -2,13 +2,14 @@
 
 namespace corvane::server::testing {
 
-RunningService::RunningService(DbUrl db, std::filesystem::path files)
+RunningService::RunningService(DbUrl db, std::filesystem::path files, double writesPerSecond, double writeBurst)
 {
     ServiceConfig config;
     config.port = 0;
     config.db = std::move(db);
     config.files = std::move(files);
-    config.threads = 8;
+    config.writesPerSecond = writesPerSecond;
+    config.writeBurst = writeBurst;
     server_ = std::make_unique<ServiceServer>(config);
     port_ = server_->Bind();
     if (port_ > 0) thread_ = std::thread([this] { server_->Serve(); });

@@ -13,7 +13,9 @@ namespace corvane::server::testing {
 
 class RunningService {
 public:
-    explicit RunningService(DbUrl db, std::filesystem::path files = {});
+    // Writes are not limited unless asked, so that tests may post as fast as they like.
+    explicit RunningService(DbUrl db, std::filesystem::path files = {}, double writesPerSecond = 0,
+                            double writeBurst = 1);
     ~RunningService();
     RunningService(const RunningService&) = delete;
     RunningService& operator=(const RunningService&) = delete;
