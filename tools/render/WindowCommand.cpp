@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include "RenderCommands.h"
 #include "app/GraphicsPackPictures.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/packs/PackFile.h"
+#include "presentation/radio/SilentStream.h"
 #include "presentation/radio/rules/RadioChoice.h"
 #include "resources/Images.h"
 #include "storage/PlayerListFile.h"
@@ -22,17 +25,21 @@
 #include "windows/TFormEndGame.h"
 #include "windows/TFormMastDeb.h"
 #include "windows/TFormOptions.h"
+#include "windows/TFormPassword.h"
 #include "windows/TFormRadio.h"
 #include "windows/TFormSpeed.h"
 #include "windows/TFormTopTen.h"
+#include "windows/TFormWait.h"
 
 namespace corvane::render {
 
 namespace {
 
-constexpr const char* kUsage = "usage: corvane-render window <options|endgame|topten|history|about|speed|count|trump|radio>"
-                               " [--page <n>] [--design <1-4>] [--language <0-9>] [--place <P>] [--score <S>]"
-                               " [--kind <local|lan|account>] --out <file.png>\n";
+constexpr const char* kUsage
+    = "usage: corvane-render window "
+      "<options|endgame|topten|history|about|speed|count|trump|radio|welcome-lan|wait>"
+      " [--page <n>] [--design <1-4>] [--language <0-9>] [--place <P>] [--score <S>]"
+      " [--kind <local|lan|account>] --out <file.png>\n";
 
 int Refuse(const std::string& why)
 {
@@ -44,7 +51,8 @@ int Refuse(const std::string& why)
 std::optional<int> NumberIn(const std::string& text, int low, int high)
 {
     const std::size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (text.size() <= digits || text.size() > 7 || text.find_first_not_of("0123456789", digits) != std::string::npos)
+    if (text.size() <= digits || text.size() > 7
+        || text.find_first_not_of("0123456789", digits) != std::string::npos)
         return std::nullopt;
     const int v = std::stoi(text);
     if (v < low || v > high) return std::nullopt;
@@ -76,11 +84,15 @@ public:
     bool ReloadBackground() override { return true; }
     std::array<QImage, 4> SampleFaces() const override
     {
-        const auto face = [](const char* name) { return QImage(QStringLiteral(":/images/") + QLatin1String(name)); };
+        const auto face
+            = [](const char* name) { return QImage(QStringLiteral(":/images/") + QLatin1String(name)); };
         return {face("Ch2J"), face("Bu3Q"), face("Kr4K"), face("Pi5A")};
     }
     bool PackPresent(const QString& fileName) const override { return !packs_.Find(fileName).isEmpty(); }
-    QImage OptionIcon() const override { return graphics_ ? graphics_(QStringLiteral("GIcon48Opt")) : QImage(); }
+    QImage OptionIcon() const override
+    {
+        return graphics_ ? graphics_(QStringLiteral("GIcon48Opt")) : QImage();
+    }
     void Attention(const QString&) override { }
     void Play(Sound) override { }
     void Passport() override { }
@@ -92,23 +104,14 @@ private:
     PackLocator packs_ = PackLocator::Standard();
 };
 
-// The radio window's stream for a still picture: nothing plays.
-class SilentStream final : public radio::StreamControl {
-public:
-    void Create(const std::string&, const std::string&) override { }
-    void Play() override { }
-    void Stop() override { }
-    void SetVolume(int) override { }
-    bool Ended() const override { return false; }
-};
-
 // The station list "QelRadio.rad" of the current folder; none when it is missing.
 std::vector<radio::StationLine> StationsHere()
 {
     QFile file(QStringLiteral("QelRadio.rad"));
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QByteArray bytes = file.readAll();
-    return radio::ParseStationList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    return radio::ParseStationList(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 QImage Shot(QWidget& window)
@@ -126,7 +129,8 @@ int Window(const std::vector<std::string>& args)
     const std::string which = args[0];
     std::map<std::string, std::string> options;
     for (std::size_t i = 1; i < args.size(); i += 2) {
-        if (args[i].rfind("--", 0) != 0 || i + 1 >= args.size()) return Refuse("bad argument '" + args[i] + "'");
+        if (args[i].rfind("--", 0) != 0 || i + 1 >= args.size())
+            return Refuse("bad argument '" + args[i] + "'");
         options[args[i]] = args[i + 1];
     }
     const auto number = [&](const char* name, int low, int high, int fallback) -> std::optional<int> {
@@ -143,7 +147,8 @@ int Window(const std::vector<std::string>& args)
     const auto out = options.find("--out");
     if (out == options.end()) return Refuse("--out is missing");
     const std::string kindName = options.count("--kind") ? options["--kind"] : "local";
-    if (kindName != "local" && kindName != "lan" && kindName != "account") return Refuse("bad kind '" + kindName + "'");
+    if (kindName != "local" && kindName != "lan" && kindName != "account")
+        return Refuse("bad kind '" + kindName + "'");
 
     InitImages();
     InstallFontSubstitutes();
@@ -157,15 +162,20 @@ int Window(const std::vector<std::string>& args)
     QImage shot;
     if (which == "endgame") {
         const windows::EndPlayer player = kindName == "lan" ? windows::EndPlayer::Lan
-            : kindName == "account"                        ? windows::EndPlayer::Account
-                                                           : windows::EndPlayer::Computer;
+            : kindName == "account"                         ? windows::EndPlayer::Account
+                                                            : windows::EndPlayer::Computer;
         // The service awards 25 points for the first place and 10 for the rest of the top ten.
-        const int qels = player != windows::EndPlayer::Account ? 0 : *place == 1 ? 25 : *place >= 2 && *place <= 10 ? 10 : 0;
+        const int qels = player != windows::EndPlayer::Account ? 0
+            : *place == 1                                      ? 25
+            : *place >= 2 && *place <= 10                      ? 10
+                                                               : 0;
         windows::TFormEndGame window({*place, *score, player, qels}, look, false, {});
         shot = Shot(window);
     } else if (which == "topten") {
-        const windows::TopTenTable table = kindName == "lan" ? windows::TopTenTable::NetGames : windows::TopTenTable::GamesWithPc;
-        const auto list = storage::LoadPlayerList(table == windows::TopTenTable::NetGames ? "Corvix.net" : "Corvix.clb");
+        const windows::TopTenTable table
+            = kindName == "lan" ? windows::TopTenTable::NetGames : windows::TopTenTable::GamesWithPc;
+        const auto list
+            = storage::LoadPlayerList(table == windows::TopTenTable::NetGames ? "Corvix.net" : "Corvix.clb");
         windows::TFormTopTen window(windows::PlanTopTen(list, table, *language), table, look, false);
         shot = Shot(window);
     } else if (which == "speed") {
@@ -186,11 +196,36 @@ int Window(const std::vector<std::string>& args)
         shot = Shot(window);
     } else if (which == "radio") {
         radio::TRadio set = radio::DefaultRadio();
-        SilentStream stream;
+        radio::SilentStream stream;
         radio::RadioChoice choice(set, stream);
         const PackFile pack(QStringLiteral("QelRadio02.dll"));
-        windows::TFormRadio window(choice, &StationsHere,
-            [&pack](const QString& name) { return pack.Read(ImageKind::Png, name); }, look);
+        windows::TFormRadio window(
+            choice, &StationsHere, [&pack](const QString& name) { return pack.Read(ImageKind::Png, name); },
+            look);
+        shot = Shot(window);
+    } else if (which == "welcome-lan") {
+        // A client's form with its own addresses listed, as after "To receive the IP-addresses".
+        storage::Settings settings;
+        windows::TFormPassword window(
+            6, std::nullopt, QStringLiteral("Mr.X"), *language, std::nullopt, nullptr, look.buttons);
+        window.SetLan({&settings, {},
+            [] {
+                return windows::AddressBoxes(
+                    {QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.7")}, {});
+            },
+            {}});
+        window.ClientItem()->click();
+        window.AddressesButton()->click();
+        shot = Shot(window);
+    } else if (which == "wait") {
+        // --kind local: the host with both players seated; lan: a client no host answers.
+        const bool client = kindName == "lan";
+        windows::TFormWait window(client ? windows::LanRole::Client : windows::LanRole::Server, look);
+        if (client)
+            window.plan().Tick();
+        else
+            window.plan().Seated(2);
+        window.Refresh();
         shot = Shot(window);
     } else if (which == "options") {
         storage::Settings settings;
