@@ -260,14 +260,9 @@ TEST_P(Service, WorldTopTenKeepsTheBestRowOfEachPlayer)
     const std::string reply = Results("gid=801");
     const auto rows = ReadRecords(reply, '*');
     ASSERT_EQ(rows.size(), 2u) << reply;
-    EXPECT_EQ(rows[0][1], "1");
-    EXPECT_EQ(rows[0][3], "500");
-    EXPECT_EQ(rows[0][4], "Lou");
-    EXPECT_EQ(rows[1][3], "300");
-    EXPECT_EQ(rows[1][5], "1-001");
-    EXPECT_EQ(rows[1][6], "Moscow");
-    EXPECT_EQ(rows[1][7], "M");
-    EXPECT_EQ(rows[1][8], "5.7f");
+    // Place, table, score, nick, country, city, R07 … R10.
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"", "1", "801", "500", "Lou", "1-001", "Moscow", "M", "5.7f", "#", "#"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"", "2", "801", "300", "Kim", "1-001", "Moscow", "M", "5.7f", "#", "#"}));
     EXPECT_EQ(ReadValue(Results("rgid=801"), Dollar::First), 2);
     const auto own = ReadRecords(Results("gid=801&nick=Kim&city=Moscow"), '*');
     ASSERT_EQ(own.size(), 1u);
@@ -299,15 +294,10 @@ TEST_P(Service, StatisticsAddUp)
     EXPECT_FALSE(HoldsWord(Results("gid=801&R1=1&R2=0&R3=999&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0"), "$"));
     const std::string reply = service_->Post("/qel/stat.php", "gid=801");
     const auto fields = ReadRecord(reply, '*');
-    ASSERT_EQ(fields.size(), 19u) << reply;
-    EXPECT_EQ(fields[1], "2");
-    EXPECT_EQ(fields[2], "1");
-    EXPECT_EQ(fields[3], "1");
-    EXPECT_EQ(fields[4], "Oli");
-    EXPECT_EQ(fields[5], "2");
-    EXPECT_EQ(fields[6], "1");
-    EXPECT_EQ(fields[7], "40");
-    EXPECT_EQ(fields[8], "20");
+    // Starts, installations, likes, the last liker, the twelve deal counters, StatY, StatZ.
+    const std::vector<std::string> expected{"", "2", "1", "1", "Oli", "2", "1", "40", "20", "0", "0",
+                                            "0", "0", "0", "0", "0", "0", "0", "#"};
+    EXPECT_EQ(fields, expected) << reply;
 }
 
 TEST_P(Service, ConcurrentTransfersLoseNoUpdate)
