@@ -214,6 +214,14 @@ TEST_F(LanTable, ChatReachesTheOtherTableInTheWritersColour)
     QTest::mouseClick(clientChat.BitBtn1(), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return hostChat.lines().lines()[1].has_value(); }, 10000));
     EXPECT_EQ(hostChat.lines().lines()[1], (ChatLine {2, "Привет"}));
+
+    // CORVANE_LAN_SHOTS=<folder> keeps a picture of both tables with their chat, to look at.
+    const QString shots = qEnvironmentVariable("CORVANE_LAN_SHOTS");
+    if (!shots.isEmpty()) {
+        ASSERT_TRUE(WaitFor([this] { return BothDealt(); }, 20000));
+        host.form->grab().save(shots + QStringLiteral("/lan-host.png"));
+        client.form->grab().save(shots + QStringLiteral("/lan-client.png"));
+    }
 }
 
 TEST_F(LanTable, RevealCodeTurnsTheOpponentsHandsOver)
