@@ -17,4 +17,9 @@ std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& f
     return file;
 }
 
+std::filesystem::path PicturesFolder(const std::filesystem::path& files)
+{
+    return files.empty() ? files : files / "pictures";
+}
+
 } // namespace corvane::server

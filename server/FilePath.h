@@ -11,4 +11,7 @@ namespace corvane::server {
 // with "." or a resolved path outside the folder (a symbolic link pointing away).
 std::optional<std::filesystem::path> FileInFolder(const std::filesystem::path& folder, std::string_view name);
 
+// Where the account pictures lie: "pictures" in the downloads folder (nothing when there is none).
+std::filesystem::path PicturesFolder(const std::filesystem::path& files);
+
 } // namespace corvane::server

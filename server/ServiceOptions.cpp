@@ -8,16 +8,40 @@ namespace {
 
 ParsedOptions ParseAdmin(const std::vector<std::string>& arguments)
 {
-    // admin --db <url> <config|news> <first> <second>
-    if (arguments.size() != 6 || arguments[1] != "--db") return OptionsError{"admin needs --db <url> and a command"};
-    const std::optional<DbUrl> db = ParseDbUrl(arguments[2]);
-    if (!db) return OptionsError{"--db must be sqlite:<file> or postgresql://..."};
-    AdminCommand command{*db, AdminAction::Config, arguments[4], arguments[5]};
-    if (arguments[3] == "news")
-        command.action = AdminAction::News;
-    else if (arguments[3] != "config")
-        return OptionsError{"admin commands: config, news"};
-    return command;
+    // admin (--db <url> | --files <folder>) <command> <arguments…>
+    if (arguments.size() < 4) return OptionsError{"admin needs --db <url> or --files <folder> and a command"};
+    AdminCommand command;
+    const std::string& where = arguments[1];
+    if (where == "--db") {
+        const std::optional<DbUrl> db = ParseDbUrl(arguments[2]);
+        if (!db) return OptionsError{"--db must be sqlite:<file> or postgresql://..."};
+        command.db = *db;
+    } else if (where == "--files") {
+        command.files = arguments[2];
+    } else {
+        return OptionsError{"admin needs --db <url> or --files <folder>"};
+    }
+    const std::string& name = arguments[3];
+    command.arguments.assign(arguments.begin() + 4, arguments.end());
+    const struct {
+        const char* name;
+        AdminAction action;
+        const char* where;
+        std::size_t count;
+    } commands[] = {
+        {"config", AdminAction::Config, "--db", 2},
+        {"news", AdminAction::News, "--db", 2},
+        {"backup", AdminAction::Backup, "--db", 1},
+        {"picture", AdminAction::Picture, "--files", 2},
+    };
+    for (const auto& known : commands) {
+        if (name != known.name) continue;
+        if (where != known.where || command.arguments.size() != known.count)
+            return OptionsError{"wrong arguments for admin " + name};
+        command.action = known.action;
+        return command;
+    }
+    return OptionsError{"admin commands: config, news, backup, picture"};
 }
 
 } // namespace
@@ -28,7 +52,9 @@ std::string_view Usage()
            "                       [--host <address>] [--threads <n>] [--connections <n>]\n"
            "                       [--write-rate <per second per address, 0: no limit>]\n"
            "       corvane-service admin --db <url> config <name> <value>\n"
-           "       corvane-service admin --db <url> news <title> <text>\n";
+           "       corvane-service admin --db <url> news <title> <text>\n"
+           "       corvane-service admin --db sqlite:<file> backup <new file>\n"
+           "       corvane-service admin --files <folder> picture <nick> <jpeg file>\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments)

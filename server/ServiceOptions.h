@@ -1,6 +1,5 @@
 // The command line: "--port <p> --db <url> [--files <folder>] [--host <address>] [--threads <n>]
-// [--connections <n>] [--write-rate <n>]" serves;
-// "admin --db <url> config <name> <value>" and "admin --db <url> news <title> <text>" are the operator's.
+// [--connections <n>] [--write-rate <n>]" serves; "admin …" are the operator's commands (Usage()).
 #pragma once
 
 #include "ServiceServer.h"
@@ -11,13 +10,13 @@
 
 namespace corvane::server {
 
-enum class AdminAction { Config, News };
+enum class AdminAction { Config, News, Picture, Backup };
 
 struct AdminCommand {
-    DbUrl db;
+    DbUrl db;                     // for config, news and backup
+    std::filesystem::path files;  // for picture: the downloads folder
     AdminAction action = AdminAction::Config;
-    std::string first;  // the entry's name, or the news title
-    std::string second; // the entry's value, or the news text
+    std::vector<std::string> arguments;
 };
 
 struct OptionsError {

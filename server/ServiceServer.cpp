@@ -1,6 +1,7 @@
 #include "ServiceServer.h"
 
 #include "Dispatch.h"
+#include "FieldRules.h"
 #include "FilePath.h"
 #include "Migrations.h"
 #include "SitePages.h"
@@ -42,6 +43,21 @@ std::string SessionToken(const httplib::Request& request)
         at = end;
     }
     return {};
+}
+
+// The whole file, or 404 when there is none.
+void SendFile(const std::optional<std::filesystem::path>& file, const char* type, httplib::Response& response)
+{
+    std::ifstream in;
+    if (file) in.open(*file, std::ios::binary);
+    if (!in.is_open()) {
+        response.status = 404;
+        response.set_content("not found\n", "text/plain");
+        return;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    response.set_content(bytes.str(), type);
 }
 
 std::int64_t NowSeconds()
@@ -113,17 +129,14 @@ void ServiceServer::Route()
     page("/qel/news.php", NewsPage);
 
     http_->Get(R"(/downloads/progr/cards/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
-        const std::optional<std::filesystem::path> file = FileInFolder(config_.files, request.matches[1].str());
-        std::ifstream in;
-        if (file) in.open(*file, std::ios::binary);
-        if (!in.is_open()) {
-            response.status = 404;
-            response.set_content("not found\n", "text/plain");
-            return;
-        }
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        response.set_content(bytes.str(), "application/octet-stream");
+        SendFile(FileInFolder(config_.files, request.matches[1].str()), "application/octet-stream", response);
+    });
+    // Account pictures lie in the downloads folder's "pictures" folder under the nick's key.
+    http_->Get(R"(/qel/pictures/([^/]+)\.jpg)", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string nick = request.matches[1].str();
+        std::optional<std::filesystem::path> file;
+        if (ValidNick(nick)) file = FileInFolder(PicturesFolder(config_.files), NickKey(nick) + ".jpg");
+        SendFile(file, "image/jpeg", response);
     });
 }
 

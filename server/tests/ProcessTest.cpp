@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,21 +76,26 @@ TEST(ServiceProcess, RefusesAWrongCommandLine)
 {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--port", "80000", "--db", "sqlite:x.db"}, {"--port", "0"},
-          {"--port", "0", "--db", "mysql://x"}, {"--port", "0", "--db", "sqlite:x.db", "--bogus", "1"}}) {
+          {"--port", "0", "--db", "mysql://x"}, {"--port", "0", "--db", "sqlite:x.db", "--bogus", "1"},
+          {"admin", "--files", "x", "config", "a", "b"}, {"admin", "--db", "sqlite:x.db", "news", "only title"},
+          {"admin", "--db", "sqlite:x.db", "erase"}}) {
         Child child = Start(arguments);
         EXPECT_EQ(Wait(child.pid), 2);
         fclose(child.out);
     }
 }
 
-// The operator's sub-commands write the configuration page and the news that a running service serves.
-TEST(ServiceProcess, AdminSetsTheConfigurationPageAndPostsNews)
+// The operator's sub-commands write the configuration page, the news and the pictures that a running service
+// serves, and back the database up.
+TEST(ServiceProcess, AdminCommandsReachTheRunningService)
 {
     const std::filesystem::path db =
         std::filesystem::temp_directory_path() / ("corvane-admin-" + std::to_string(::getpid()) + ".db");
     const std::string url = "sqlite:" + db.string();
-    const auto admin = [&url](const std::vector<std::string>& command) {
-        std::vector<std::string> arguments{"admin", "--db", url};
+    const std::filesystem::path files = db.string() + ".files";
+    const auto admin = [&url](const std::vector<std::string>& command, const std::string& where = "--db",
+                              const std::string& place = {}) {
+        std::vector<std::string> arguments{"admin", where, place.empty() ? url : place};
         arguments.insert(arguments.end(), command.begin(), command.end());
         Child child = Start(arguments);
         const int status = Wait(child.pid);
@@ -103,8 +109,17 @@ TEST(ServiceProcess, AdminSetsTheConfigurationPageAndPostsNews)
     EXPECT_EQ(admin({"config", "Bogus", "1"}), 1);
     EXPECT_EQ(admin({"news", "New decks", "Four <b>new</b> decks"}), 0);
     EXPECT_EQ(admin({"news", "Tournament", "Sunday at 18:00"}), 0);
+    const std::filesystem::path jpeg = db.string() + ".jpg";
+    std::ofstream(jpeg, std::ios::binary) << std::string("\xFF\xD8\xFF\xE0picture", 11);
+    EXPECT_EQ(admin({"picture", "Bob", jpeg.string()}, "--files", files.string()), 0);
+    EXPECT_EQ(admin({"picture", "Bob", db.string()}, "--files", files.string()), 1); // not a JPEG
+    EXPECT_EQ(admin({"picture", "../Bob", jpeg.string()}, "--files", files.string()), 1);
+    const std::filesystem::path backup = db.string() + ".backup";
+    EXPECT_EQ(admin({"backup", backup.string()}), 0);
+    EXPECT_TRUE(std::filesystem::exists(backup));
+    EXPECT_EQ(admin({"backup", backup.string()}), 1); // never over an existing file
 
-    Child child = Start({"--port", "0", "--db", url});
+    Child child = Start({"--port", "0", "--db", url, "--files", files.string()});
     std::array<char, 128> line{};
     ASSERT_NE(fgets(line.data(), line.size(), child.out), nullptr);
     int port = 0;
@@ -133,10 +148,22 @@ TEST(ServiceProcess, AdminSetsTheConfigurationPageAndPostsNews)
     EXPECT_NE(news->body.find("Four &lt;b&gt;new&lt;/b&gt; decks"), std::string::npos);
     EXPECT_LT(news->body.find("Tournament"), news->body.find("New decks")); // the newest first
 
+    // The picture under any case of its nick; nothing outside the pictures folder.
+    const auto picture = client.Get("/qel/pictures/BOB.jpg");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->status, 200);
+    EXPECT_EQ(picture->body.size(), 11u);
+    for (const char* path : {"/qel/pictures/Ann.jpg", "/qel/pictures/..%2Fpictures%2Fbob.jpg", "/qel/pictures/.jpg"}) {
+        const auto refused = client.Get(path);
+        ASSERT_TRUE(refused) << path;
+        EXPECT_EQ(refused->status, 404) << path;
+    }
+
     kill(child.pid, SIGTERM);
     EXPECT_EQ(Wait(child.pid), 0);
     fclose(child.out);
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(db.string() + suffix);
+    for (const char* suffix : {"", "-wal", "-shm", ".jpg", ".backup"}) std::filesystem::remove(db.string() + suffix);
+    std::filesystem::remove_all(files);
 }
 
 } // namespace
