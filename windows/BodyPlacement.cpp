@@ -31,7 +31,8 @@ BodyPlacement BodyPlacementFor(DialogDesign shown, int clientWidth, int bodyHeig
     at.headerLeft = (clientWidth - kBodyHeaderWidth) / 2;
     at.headerHeight = HeaderHeight(shown);
     // Design 4's title is on the window picture, where design 3's ribbon would be.
-    at.bodyTop = (shown == DialogDesign::Purple ? HeaderHeight(DialogDesign::Ribbons) : at.headerHeight) + kGap;
+    at.bodyTop
+        = (shown == DialogDesign::Purple ? HeaderHeight(DialogDesign::Ribbons) : at.headerHeight) + kGap;
     at.buttonTop = at.bodyTop + bodyHeight + kGap;
     at.clientHeight = at.buttonTop + buttonHeight + kGap;
     return at;

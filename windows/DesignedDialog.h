@@ -24,7 +24,8 @@ public Q_SLOTS:
 protected:
     // The flags of a dialog with a title bar and a close box, unless a window needs other ones.
     DesignedDialog(const DialogLook& look, const DialogPictureNames& names, int headerLeft, QWidget* parent,
-        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        Qt::WindowFlags flags
+        = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     // Sizes the window, gives it its colour and its header titled `title`, and turns design 4's icon at
     // iconAt; the window calls it once it knows its placement.

@@ -34,7 +34,8 @@ DialogFrame::DialogFrame(const DialogLook& look, const DialogPictureNames& names
 {
     if (purple()) {
         overlay_ = LoadDialogPicture(pictures_.overlay, graphics_);
-        icon_ = LoadDialogPicture({QString::fromLatin1(kOptionIcon), PictureSource::GraphicsPack, {}}, graphics_);
+        icon_ = LoadDialogPicture(
+            {QString::fromLatin1(kOptionIcon), PictureSource::GraphicsPack, {}}, graphics_);
         headerRect_ = QRect(headerLeft, 0, names.headerWidth, 0);
     } else {
         background_ = QImage();

@@ -32,12 +32,14 @@ DialogPictureNames HistoryPictureNames()
     return {QStringLiteral("History"), QStringLiteral("GFormHist"), kBodyHeaderWidth};
 }
 
-TFHistory::TFHistory(std::filesystem::path folder, std::optional<int> remembered, const DialogLook& look, QWidget* parent)
+TFHistory::TFHistory(
+    std::filesystem::path folder, std::optional<int> remembered, const DialogLook& look, QWidget* parent)
     : DesignedDialog(look, HistoryPictureNames(), (kClientWidth - kBodyHeaderWidth) / 2, parent)
     , folder_(std::move(folder))
     , items_(ListHistoryFiles(folder_))
     , chosen_(ChosenHistoryFile(items_, remembered))
-    , placement_(BodyPlacementFor(frame().shown(), kClientWidth, kListHeight + kMargin + kGridHeight, kButtonHeight))
+    , placement_(
+          BodyPlacementFor(frame().shown(), kClientWidth, kListHeight + kMargin + kGridHeight, kButtonHeight))
 {
     const BodyPlacement& at = placement_;
     setWindowTitle(WordText(W::HistoryOfGames, look.language));
@@ -75,7 +77,8 @@ TFHistory::TFHistory(std::filesystem::path folder, std::optional<int> remembered
     headingFont.setPixelSize(QFontInfo(headingFont).pixelSize());
     for (int c = 0; c < kHistoryColumns; ++c) {
         grid_->setColumnWidth(c, kHistoryColumnWidths[c]);
-        const QFont fits = FitText(headingFont, labels[c], {kHistoryColumnWidths[c] - kHeadingPadding, 20}, Wrap::OneLine, kSmallestHeading);
+        const QFont fits = FitText(headingFont, labels[c], {kHistoryColumnWidths[c] - kHeadingPadding, 20},
+            Wrap::OneLine, kSmallestHeading);
         if (fits.pixelSize() < headingFont.pixelSize()) headingFont = fits;
     }
     // The headings' colour comes from the palette: a style sheet's sections would not take this font.
@@ -100,8 +103,8 @@ TFHistory::TFHistory(std::filesystem::path folder, std::optional<int> remembered
     });
 }
 
-std::optional<int> TFHistory::Show(
-    QWidget* parent, const std::filesystem::path& folder, std::optional<int> remembered, const DialogLook& look)
+std::optional<int> TFHistory::Show(QWidget* parent, const std::filesystem::path& folder,
+    std::optional<int> remembered, const DialogLook& look)
 {
     TFHistory window(folder, remembered, look, parent);
     window.exec();
@@ -119,8 +122,8 @@ void TFHistory::ShowFile(int number)
         for (int c = 0; c < kHistoryColumns; ++c) {
             const bool player = c == 2;
             // The player is written from two pixels in; the other cells are centred as they stand.
-            auto* item = new QTableWidgetItem(player ? QStringLiteral(" ") + rows[r].cells[c].trimmed()
-                                                     : rows[r].cells[c].trimmed());
+            auto* item = new QTableWidgetItem(
+                player ? QStringLiteral(" ") + rows[r].cells[c].trimmed() : rows[r].cells[c].trimmed());
             item->setTextAlignment(player ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             if (colour.isValid()) item->setForeground(colour);
             grid_->setItem(r, c, item);

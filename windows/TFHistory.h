@@ -22,8 +22,8 @@ public:
         QWidget* parent = nullptr);
 
     // Opens the window modally; the file chosen when it closes, to be remembered.
-    static std::optional<int> Show(
-        QWidget* parent, const std::filesystem::path& folder, std::optional<int> remembered, const DialogLook& look);
+    static std::optional<int> Show(QWidget* parent, const std::filesystem::path& folder,
+        std::optional<int> remembered, const DialogLook& look);
 
     std::optional<int> Chosen() const { return chosen_; }
     QComboBox* FileList() const { return files_; }

@@ -45,18 +45,21 @@ DialogPictureNames AboutPictureNames()
 
 QString AboutHtml(int language, const QColor& heading)
 {
-    QString html = QStringLiteral("<h2 style='color:%1'>%2</h2><p><b>Version %3</b> &mdash; %4</p>")
-                       .arg(heading.name(), ToQString(words::Title(words::UsableLanguage(language))).toHtmlEscaped(),
-                           QString::fromLatin1(kProgramVersion), WordText(W::AuthorCredit, language).toHtmlEscaped());
+    QString html
+        = QStringLiteral("<h2 style='color:%1'>%2</h2><p><b>Version %3</b> &mdash; %4</p>")
+              .arg(heading.name(), ToQString(words::Title(words::UsableLanguage(language))).toHtmlEscaped(),
+                  QString::fromLatin1(kProgramVersion), WordText(W::AuthorCredit, language).toHtmlEscaped());
     // One table, so that the columns line up under every heading.
     html += QStringLiteral("<table cellspacing='3' width='100%'>");
     std::optional<CreditKind> section;
     for (const Credit& c : Credits()) {
         if (c.kind != section) {
-            html += QStringLiteral("<tr><td colspan='3'><h3>%1</h3></td></tr>").arg(QString::fromLatin1(Heading(c.kind)));
+            html += QStringLiteral("<tr><td colspan='3'><h3>%1</h3></td></tr>")
+                        .arg(QString::fromLatin1(Heading(c.kind)));
             section = c.kind;
         }
-        html += QStringLiteral("<tr><td width='30%'><b>%1</b></td><td width='40%'>%2</td><td><i>%3</i></td></tr>")
+        html += QStringLiteral(
+            "<tr><td width='30%'><b>%1</b></td><td width='40%'>%2</td><td><i>%3</i></td></tr>")
                     .arg(QString::fromUtf8(c.name).toHtmlEscaped(), QString::fromUtf8(c.use).toHtmlEscaped(),
                         QString::fromUtf8(c.licence).toHtmlEscaped());
     }

@@ -20,7 +20,8 @@ constexpr int kButtonHeight = 36;
 } // namespace
 
 // Fills the caption, the heading and the seven caption/value pairs, placed by the design shown.
-TFormCount::TFormCount(const QString& playerName, const storage::TCount& count, const DialogLook& look, QWidget* parent)
+TFormCount::TFormCount(
+    const QString& playerName, const storage::TCount& count, const DialogLook& look, QWidget* parent)
     : DesignedDialog(look, CountPictureNames(), CountPlacement {}.headerLeft, parent)
     , placement_(CountPlacementFor(frame().shown()))
 {
@@ -31,8 +32,8 @@ TFormCount::TFormCount(const QString& playerName, const storage::TCount& count, 
 
     const int width = at.clientWidth - 2 * kCountMargin;
     heading_ = new QLabel(WordText(W::InformationAboutGame, look.language), this);
-    heading_->setFont(FitText(StyleFont(look.serif, kCaptionHeight, look.serifPercent, true), heading_->text(),
-        {width, kCountRowHeight - 4}, Wrap::OneLine));
+    heading_->setFont(FitText(StyleFont(look.serif, kCaptionHeight, look.serifPercent, true),
+        heading_->text(), {width, kCountRowHeight - 4}, Wrap::OneLine));
     heading_->setAlignment(Qt::AlignCenter);
     heading_->setPalette(text);
     heading_->setGeometry(kCountMargin, at.headingTop, width, kCountRowHeight - 4);
@@ -52,7 +53,8 @@ TFormCount::TFormCount(const QString& playerName, const storage::TCount& count, 
         values_[i]->setFont(StyleFont(look.serif, kValueHeight, look.serifPercent, false));
         values_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         values_[i]->setPalette(text);
-        values_[i]->setGeometry(at.clientWidth - kCountMargin - kCountValueWidth, top, kCountValueWidth, kCountRowHeight);
+        values_[i]->setGeometry(
+            at.clientWidth - kCountMargin - kCountValueWidth, top, kCountValueWidth, kCountRowHeight);
     }
 
     ok_ = MakeOkButton(this, look, 20, at.design);
@@ -60,7 +62,8 @@ TFormCount::TFormCount(const QString& playerName, const storage::TCount& count, 
     ok_->setGeometry(kCountMargin, at.buttonTop, width, kButtonHeight);
 }
 
-bool TFormCount::Show(QWidget* parent, const QString& playerName, const storage::TCount& count, const DialogLook& look)
+bool TFormCount::Show(
+    QWidget* parent, const QString& playerName, const storage::TCount& count, const DialogLook& look)
 {
     TFormCount window(playerName, count, look, parent);
     window.exec();

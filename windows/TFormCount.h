@@ -19,7 +19,8 @@ public:
         QWidget* parent = nullptr);
 
     // Opens the window modally; true when its design needed the missing graphics pack.
-    static bool Show(QWidget* parent, const QString& playerName, const storage::TCount& count, const DialogLook& look);
+    static bool Show(
+        QWidget* parent, const QString& playerName, const storage::TCount& count, const DialogLook& look);
 
     const CountPlacement& placement() const { return placement_; }
     QLabel* Heading() const { return heading_; }

@@ -26,7 +26,7 @@ constexpr int kMargin = 5;
 // shown.
 TFormMastDeb::TFormMastDeb(Byte upCardSuit, const DialogLook& look, QWidget* parent)
     : DesignedDialog(look, TrumpPictureNames(), kTrumpHeaderLeft, parent,
-          Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , placement_(TrumpPlacementFor(frame().shown()))
 {
     const TrumpPlacement& at = placement_;
@@ -35,8 +35,8 @@ TFormMastDeb::TFormMastDeb(Byte upCardSuit, const DialogLook& look, QWidget* par
 
     const QSize promptBox(at.clientWidth - 2 * kMargin, kPromptHeight);
     prompt_ = new QLabel(WordText(W::SelectTrump, look.language), this);
-    prompt_->setFont(FitText(StyleFont(look.serif, kFontHeight, look.serifPercent, true), prompt_->text(), promptBox,
-        Wrap::OneLine));
+    prompt_->setFont(FitText(StyleFont(look.serif, kFontHeight, look.serifPercent, true), prompt_->text(),
+        promptBox, Wrap::OneLine));
     prompt_->setAlignment(Qt::AlignCenter);
     prompt_->setPalette(frame().TextPalette(palette()));
     prompt_->setGeometry(QRect({kMargin, at.promptTop}, promptBox));
@@ -45,7 +45,8 @@ TFormMastDeb::TFormMastDeb(Byte upCardSuit, const DialogLook& look, QWidget* par
         const Byte suit = kTrumpChoiceOrder[i];
         auto* button = new SuitButton(suit, this);
         button->setEnabled(suit != upCardSuit);
-        button->setGeometry(SuitButtonLeft(at, static_cast<int>(i)), at.suitsTop, kSuitButtonWidth, kSuitButtonHeight);
+        button->setGeometry(
+            SuitButtonLeft(at, static_cast<int>(i)), at.suitsTop, kSuitButtonWidth, kSuitButtonHeight);
         connect(button, &QAbstractButton::clicked, this, [this, suit] { Choose(suit); });
         suitButtons_[i] = button;
     }

@@ -58,8 +58,9 @@ TFormRadio::TFormRadio(radio::RadioChoice& choice, StationReader readList, Radio
     // White lists with black text on the grey designs, the design's black with yellow on design 4.
     const QColor listBack = frame().purple() ? frame().colours().window : QColor(Qt::white);
     const QColor listText = frame().purple() ? kPurpleListText : QColor(Qt::black);
-    const QString listStyle = QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: %1; color: %2; }")
-                                  .arg(listBack.name(), listText.name());
+    const QString listStyle
+        = QStringLiteral("QComboBox, QComboBox QAbstractItemView { background: %1; color: %2; }")
+              .arg(listBack.name(), listText.name());
     QFont listFont = look.decor;
     listFont.setPixelSize(StyleHeight(12, look.decorPercent));
     const auto makeList = [&](const char* name, int top) {
@@ -103,7 +104,8 @@ TFormRadio::TFormRadio(radio::RadioChoice& choice, StationReader readList, Radio
     });
 
     for (const radio::RadioCountry& country : radio::RadioCountries())
-        countries_->addItem(QString::fromLatin1(country.name.data(), static_cast<qsizetype>(country.name.size())));
+        countries_->addItem(
+            QString::fromLatin1(country.name.data(), static_cast<qsizetype>(country.name.size())));
     const int saved = radio::CountryAt(choice_.radio().KakStations) ? choice_.radio().KakStations : 0;
     countries_->setCurrentIndex(saved);
     connect(countries_, &QComboBox::currentIndexChanged, this, &TFormRadio::FillStationList);
@@ -144,21 +146,23 @@ void TFormRadio::Image1Click()
 
 void TFormRadio::DrawSwitch()
 {
-    const QImage picture
-        = pictures_(choice_.radio().Enabled ? QStringLiteral("RRADIO_MAING") : QStringLiteral("RRADIO_MAINR"));
+    const QImage picture = pictures_(
+        choice_.radio().Enabled ? QStringLiteral("RRADIO_MAING") : QStringLiteral("RRADIO_MAINR"));
     switch_->setPixmap(QPixmap::fromImage(picture));
 }
 
 void TFormRadio::DrawScaleAndLogo()
 {
-    scale_->setPixmap(QPixmap::fromImage(pictures_(QString::fromStdString(radio::VolumePictureName(choice_.radio().Volume)))));
+    scale_->setPixmap(QPixmap::fromImage(
+        pictures_(QString::fromStdString(radio::VolumePictureName(choice_.radio().Volume)))));
     QImage logo(kLogoSide, kLogoSide, QImage::Format_ARGB32_Premultiplied);
     logo.fill(Qt::transparent);
     {
         QPainter p(&logo);
         p.drawImage(0, 0, pictures_(QStringLiteral("RRADIO_RAMKA")));
         QImage station = pictures_(FromUtf8(choice_.radio().Resurs));
-        if (station.isNull()) station = pictures_(QString::fromLatin1(radio::kUnknownLogo.data(), radio::kUnknownLogo.size()));
+        if (station.isNull())
+            station = pictures_(QString::fromLatin1(radio::kUnknownLogo.data(), radio::kUnknownLogo.size()));
         p.drawImage(kLogoInset, kLogoInset, station);
     }
     logo_->setPixmap(QPixmap::fromImage(logo));

@@ -25,8 +25,8 @@ public:
     // The station list of the current source, read afresh; empty when it does not open.
     using StationReader = std::function<std::vector<radio::StationLine>()>;
 
-    TFormRadio(radio::RadioChoice& choice, StationReader readList, RadioPictures pictures, const DialogLook& look,
-        QWidget* parent = nullptr);
+    TFormRadio(radio::RadioChoice& choice, StationReader readList, RadioPictures pictures,
+        const DialogLook& look, QWidget* parent = nullptr);
 
     const RadioPlacement& placement() const { return placement_; }
     QLabel* Image1() const { return switch_; }

@@ -34,51 +34,27 @@ struct Pack {
     }
 };
 
-// One of the thin windows over DialogFrame, built for a look, and what it shows of its design.
-struct Shown {
-    std::unique_ptr<QDialog> window;
-    const DialogFrame* frame;
-    DialogHeader* header;
-};
-
 struct Window {
     const char* name;
     const char* packTitle; // + the language's suffix: the title picture of designs 3 and 4
-    std::function<Shown(const DialogLook&)> open;
+    std::function<std::unique_ptr<DesignedDialog>(const DialogLook&)> open;
     std::function<int(DialogDesign)> height;
 };
 
 const Window kWindows[] = {
     {"count", "GFormCount",
         [](const DialogLook& look) {
-            auto w = std::make_unique<TFormCount>(QStringLiteral("Ann"), storage::TCount {}, look);
-            const DialogFrame* frame = &w->frame();
-            DialogHeader* header = w->Image0();
-            return Shown {std::move(w), frame, header};
+            return std::make_unique<TFormCount>(QStringLiteral("Ann"), storage::TCount {}, look);
         },
         [](DialogDesign d) { return CountPlacementFor(d).clientHeight; }},
     {"trump", "GFormTrump",
-        [](const DialogLook& look) {
-            auto w = std::make_unique<TFormMastDeb>(Suit::Hearts, look);
-            const DialogFrame* frame = &w->frame();
-            DialogHeader* header = w->Image0();
-            return Shown {std::move(w), frame, header};
-        },
+        [](const DialogLook& look) { return std::make_unique<TFormMastDeb>(Suit::Hearts, look); },
         [](DialogDesign d) { return TrumpPlacementFor(d).clientHeight; }},
-    {"about", "GFormAbout",
-        [](const DialogLook& look) {
-            auto w = std::make_unique<TFormAbout>(look);
-            const DialogFrame* frame = &w->frame();
-            DialogHeader* header = w->Image0();
-            return Shown {std::move(w), frame, header};
-        },
+    {"about", "GFormAbout", [](const DialogLook& look) { return std::make_unique<TFormAbout>(look); },
         [](DialogDesign d) { return BodyPlacementFor(d, 520, 340, 40).clientHeight; }},
     {"history", "GFormHist",
         [](const DialogLook& look) {
-            auto w = std::make_unique<TFHistory>("no such folder", std::nullopt, look);
-            const DialogFrame* frame = &w->frame();
-            DialogHeader* header = w->Image0();
-            return Shown {std::move(w), frame, header};
+            return std::make_unique<TFHistory>("no such folder", std::nullopt, look);
         },
         [](DialogDesign d) { return BodyPlacementFor(d, 593, 414, 36).clientHeight; }},
 };
@@ -113,18 +89,18 @@ TEST(DesignedWindows, EachWindowShowsTheDesignItCanAndSaysWhenItFellBack)
             look.design = c.setting;
             look.language = kRussian;
             look.graphics = pack.Reader();
-            const Shown s = w.open(look);
-            EXPECT_EQ(s.frame->shown(), c.shown);
-            EXPECT_EQ(s.frame->fellBack(), c.fellBack);
-            EXPECT_EQ(s.window->height(), w.height(c.shown));
-            ASSERT_EQ(s.header != nullptr, c.header != 0);
-            if (s.header) {
-                EXPECT_EQ(s.header->height(), c.header);
+            const std::unique_ptr<DesignedDialog> s = w.open(look);
+            EXPECT_EQ(s->frame().shown(), c.shown);
+            EXPECT_EQ(s->frame().fellBack(), c.fellBack);
+            EXPECT_EQ(s->height(), w.height(c.shown));
+            ASSERT_EQ(s->Image0() != nullptr, c.header != 0);
+            if (s->Image0()) {
+                EXPECT_EQ(s->Image0()->height(), c.header);
             }
             const bool purple = c.shown == DialogDesign::Purple;
-            EXPECT_EQ(s.frame->Timer48().isActive(), purple);
+            EXPECT_EQ(s->frame().Timer48().isActive(), purple);
             if (purple) {
-                EXPECT_EQ(s.frame->Timer48().interval(), kOptionIconMs);
+                EXPECT_EQ(s->frame().Timer48().interval(), kOptionIconMs);
                 EXPECT_TRUE(pack.asked.contains(QStringLiteral("GIcon48Opt")));
             }
             if (c.shown == DialogDesign::Ribbons || purple) {
@@ -132,7 +108,7 @@ TEST(DesignedWindows, EachWindowShowsTheDesignItCanAndSaysWhenItFellBack)
                     << pack.asked.join(' ').toStdString();
             }
             if (c.shown == DialogDesign::Aristocratic) {
-                EXPECT_FALSE(s.header->caption().isEmpty());
+                EXPECT_FALSE(s->Image0()->caption().isEmpty());
             }
         }
 }
@@ -146,16 +122,16 @@ TEST(DesignedWindows, DesignFourTurnsTheOptionIconUntilTheWindowCloses)
         DialogLook look;
         look.design = 4;
         look.graphics = pack.Reader();
-        const Shown s = w.open(look);
-        s.window->show();
-        const int frame = s.frame->IconFrameShown();
+        const std::unique_ptr<DesignedDialog> s = w.open(look);
+        s->show();
+        const int frame = s->frame().IconFrameShown();
         QTest::qWait(200);
-        EXPECT_NE(s.frame->IconFrameShown(), frame);
-        const QImage shot = s.window->grab().toImage();
+        EXPECT_NE(s->frame().IconFrameShown(), frame);
+        const QImage shot = s->grab().toImage();
         EXPECT_EQ(shot.pixelColor(1, 1), QColor(Qt::green)) << "the window picture lies under the controls";
-        EXPECT_EQ(shot.pixelColor(s.window->width() - 2, s.window->height() - 2), QColor(Qt::black));
-        s.window->done(QDialog::Accepted);
-        EXPECT_FALSE(s.frame->Timer48().isActive());
+        EXPECT_EQ(shot.pixelColor(s->width() - 2, s->height() - 2), QColor(Qt::black));
+        s->done(QDialog::Accepted);
+        EXPECT_FALSE(s->frame().Timer48().isActive());
     }
 }
 

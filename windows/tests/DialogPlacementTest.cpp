@@ -18,16 +18,19 @@ TEST(DialogPlacement, EachWindowPlacesItsRowsUnderTheHeaderOfItsDesign)
 {
     const auto count = [](D d) {
         const CountPlacement at = CountPlacementFor(d);
-        return std::pair {at.headerHeight, std::vector {at.clientHeight, at.headingTop, at.rowsTop, at.buttonTop}};
+        return std::pair {
+            at.headerHeight, std::vector {at.clientHeight, at.headingTop, at.rowsTop, at.buttonTop}};
     };
     const auto trump = [](D d) {
         const TrumpPlacement at = TrumpPlacementFor(d);
-        return std::pair {at.headerHeight, std::vector {at.clientHeight, at.promptTop, at.suitsTop, at.passTop}};
+        return std::pair {
+            at.headerHeight, std::vector {at.clientHeight, at.promptTop, at.suitsTop, at.passTop}};
     };
     const auto radio = [](D d) {
         const RadioPlacement at = RadioPlacementFor(d);
         return std::pair {at.headerHeight,
-            std::vector {at.clientHeight, at.picturesTop, at.countriesTop, at.stationsTop, at.volumeTop, at.okTop}};
+            std::vector {
+                at.clientHeight, at.picturesTop, at.countriesTop, at.stationsTop, at.volumeTop, at.okTop}};
     };
     const auto about = [](D d) {
         const BodyPlacement at = BodyPlacementFor(d, 520, 340, 40);

@@ -26,15 +26,20 @@ struct HistoryFolder : ::testing::Test {
 
     void Append(std::vector<storage::HisStr> records)
     {
-        ASSERT_EQ(storage::AppendHistory(folder, records, {"21:05", "12.12.2026"}).write, storage::HistoryWrite::Written);
+        ASSERT_EQ(storage::AppendHistory(folder, records, {"21:05", "12.12.2026"}).write,
+            storage::HistoryWrite::Written);
     }
     // Moves the file of number 1 to `number`, so a test builds a series without 840 games a file.
-    void Renumber(int from, int to) { fs::rename(storage::HistoryFilePath(folder, from), storage::HistoryFilePath(folder, to)); }
+    void Renumber(int from, int to)
+    {
+        fs::rename(storage::HistoryFilePath(folder, from), storage::HistoryFilePath(folder, to));
+    }
 };
 
 TEST_F(HistoryFolder, RowsCutTheFieldsAndNameTheTypeOfEachGame)
 {
-    Append({{"Anna", 3, -35, 12.5, storage::GameKind::Local}, {"Anna/Boris/Chen", 4, 120, -0.07, storage::GameKind::Net},
+    Append({{"Anna", 3, -35, 12.5, storage::GameKind::Local},
+        {"Anna/Boris/Chen", 4, 120, -0.07, storage::GameKind::Net},
         {"Anna", 5, 7, 0, storage::GameKind::Account}, {"Anna/x/y", 6, 0, 1, storage::GameKind::Tourney}});
     const std::vector<HistoryRow> rows = HistoryRows(folder, 1);
     ASSERT_EQ(rows.size(), 4u);
@@ -46,7 +51,8 @@ TEST_F(HistoryFolder, RowsCutTheFieldsAndNameTheTypeOfEachGame)
     EXPECT_EQ(rows[0].cells[5].trimmed(), "12,50");
     EXPECT_EQ(rows[1].cells[5].trimmed(), "-0,07");
     const std::array<QString, 4> words {"Local", "Net", "Account", "Tourney"};
-    const std::array<GameType, 4> types {GameType::Local, GameType::Net, GameType::Account, GameType::Tourney};
+    const std::array<GameType, 4> types {
+        GameType::Local, GameType::Net, GameType::Account, GameType::Tourney};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(rows[i].cells[6], words[i]);
         EXPECT_EQ(rows[i].type, types[i]);
@@ -79,7 +85,9 @@ TEST_F(HistoryFolder, TheListStopsAtTheFirstFileThatIsNotValid)
         bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
     bytes[20] = bytes[20] == 'A' ? 'B' : 'A';
-    { std::ofstream(second, std::ios::binary) << bytes; }
+    {
+        std::ofstream(second, std::ios::binary) << bytes;
+    }
     files = ListHistoryFiles(folder);
     ASSERT_EQ(files.size(), 1u);
 }
