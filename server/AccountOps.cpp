@@ -145,13 +145,26 @@ ServiceReply TransferPoints(OpContext& context)
     const std::string memberKey = NickKey(member);
     if (memberKey == *key) return Refused(Refusal::BadField);
 
+    // Both rows are changed in the order of their keys, so two transfers in opposite directions never wait
+    // for each other's row.
     Transaction transaction(context.db, Isolation::Write);
-    const SqlRows debited = context.db.Run(
-        "UPDATE accounts SET r04 = r04 - ? WHERE nick_key = ? AND r04 >= ? RETURNING r04", {*amount, *key, *amount});
-    if (debited.empty()) return Refused(Refusal::NotEnoughPoints);
-    const SqlRows credited =
-        context.db.Run("UPDATE accounts SET r04 = r04 + ? WHERE nick_key = ? RETURNING r04", {*amount, memberKey});
-    if (credited.empty()) return Refused(Refusal::NoSuchAccount);
+    const auto debit = [&] {
+        return context.db.Run("UPDATE accounts SET r04 = r04 - ? WHERE nick_key = ? AND r04 >= ? RETURNING r04",
+                              {*amount, *key, *amount});
+    };
+    const auto credit = [&] {
+        return context.db.Run("UPDATE accounts SET r04 = r04 + ? WHERE nick_key = ? RETURNING r04", {*amount, memberKey});
+    };
+    SqlRows debited;
+    if (*key < memberKey) {
+        debited = debit();
+        if (debited.empty()) return Refused(Refusal::NotEnoughPoints);
+        if (credit().empty()) return Refused(Refusal::NoSuchAccount);
+    } else {
+        if (credit().empty()) return Refused(Refusal::NoSuchAccount);
+        debited = debit();
+        if (debited.empty()) return Refused(Refusal::NotEnoughPoints);
+    }
     transaction.Commit();
     return {ValueReply(CellInt(debited.front(), 0)), {}};
 }

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
@@ -300,27 +301,51 @@ TEST_P(Service, StatisticsAddUp)
     EXPECT_EQ(fields, expected) << reply;
 }
 
-TEST_P(Service, ConcurrentTransfersLoseNoUpdate)
+// Runs `count` posts at once, each on its own connection; returns how many were answered with a "$".
+int PostAtOnce(int count, const std::function<std::string(int)>& post)
 {
-    Register("Pam", "pam123");
-    Register("Quin", "quin12");
-    Grant("Pam", 200);
-    // The first request pays the hash; the others find the login remembered.
-    EXPECT_TRUE(HoldsWord(Account("nick=Pam&pw=pam123&label0=0"), "$"));
     std::vector<std::thread> writers;
-    std::atomic<int> moved = 0;
-    for (int i = 0; i < 200; ++i)
-        writers.emplace_back([this, &moved] {
-            const std::string reply = Account("nick=Pam&pw=pam123&labelqeltransfer=0&to=Quin&R04=1");
+    std::atomic<int> answered = 0;
+    for (int i = 0; i < count; ++i)
+        writers.emplace_back([i, &post, &answered] {
+            const std::string reply = post(i);
             if (HoldsWord(reply, "$"))
-                ++moved;
+                ++answered;
             else
                 ADD_FAILURE() << reply;
         });
     for (std::thread& writer : writers) writer.join();
-    EXPECT_EQ(moved.load(), 200);
-    EXPECT_EQ(Points("Pam"), 0);
-    EXPECT_EQ(Points("Quin"), 200);
+    return answered.load();
+}
+
+TEST_P(Service, ConcurrentWritersLoseNoUpdate)
+{
+    Register("Pam", "pam123");
+    Register("Quin", "quin12");
+    Grant("Pam", 200);
+    Grant("Quin", 200);
+    // The first requests pay the hash; the others find the logins remembered.
+    EXPECT_TRUE(HoldsWord(Account("nick=Pam&pw=pam123&label0=0"), "$"));
+    EXPECT_TRUE(HoldsWord(Account("nick=Quin&pw=quin12&label0=0"), "$"));
+    // 150 transfers one way and 50 the other, all at once.
+    EXPECT_EQ(PostAtOnce(200,
+                         [this](int i) {
+                             return i % 4 == 0 ? Account("nick=Quin&pw=quin12&labelqeltransfer=0&to=Pam&R04=1")
+                                               : Account("nick=Pam&pw=pam123&labelqeltransfer=0&to=Quin&R04=1");
+                         }),
+              200);
+    EXPECT_EQ(Points("Pam"), 100);
+    EXPECT_EQ(Points("Quin"), 300);
+    // 200 deal counts of one game at once.
+    EXPECT_EQ(PostAtOnce(200,
+                         [this](int) {
+                             return Results("gid=801&R1=1&R2=0&R3=10&R4=0&R5=0&R6=0&R7=0&R8=0&R9=0&R10=0&R11=0&R12=0");
+                         }),
+              200);
+    const auto stats = ReadRecord(service_->Post("/qel/stat.php", "gid=801"), '*');
+    ASSERT_GE(stats.size(), 8u);
+    EXPECT_EQ(stats[5], "200");
+    EXPECT_EQ(stats[7], "2000");
 }
 
 TEST_P(Service, PagesAndDownloads)
