@@ -4,6 +4,7 @@
 #include "server/FieldRules.h"
 #include "server/FilePath.h"
 #include "server/Operation.h"
+#include "server/PostgresConnection.h"
 #include "server/Refusal.h"
 #include "server/ReplyText.h"
 #include "server/WorldTopOps.h"
@@ -116,6 +117,13 @@ TEST(Operations, AreToldApartByTheirMarkers)
         EXPECT_EQ(IdentifyOperation(c.endpoint, form), c.operation) << c.body;
     }
     EXPECT_FALSE(IdentifyOperation(Endpoint::Account, FormBody::Split("x=1", limits)).has_value());
+}
+
+TEST(PostgresStatements, NumberTheirPlaceholdersOutsideLiterals)
+{
+    EXPECT_EQ(NumberedPlaceholders("SELECT a FROM t WHERE b = ? AND c = ?"), "SELECT a FROM t WHERE b = $1 AND c = $2");
+    EXPECT_EQ(NumberedPlaceholders("SELECT '?' FROM t WHERE b = ?"), "SELECT '?' FROM t WHERE b = $1");
+    EXPECT_EQ(NumberedPlaceholders("SELECT 1"), "SELECT 1");
 }
 
 TEST(Rewards, FollowThePlace)
