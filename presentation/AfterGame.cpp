@@ -24,8 +24,8 @@ std::optional<CycleEnd> AfterGame::Record(const GameEnd& end, const PlayerAtTabl
         return std::nullopt;
     }
     const double rating = storage::LocalRating(end.gameNumber - 1, end.localResult, player.ratingBefore);
-    const storage::HisStr record {
-        player.entry.name20, end.gameNumber, end.localResult, rating, storage::GameKind::Local};
+    const std::uint8_t kind = IsLan(player.mode) ? storage::GameKind::Net : storage::GameKind::Local;
+    const storage::HisStr record {player.entry.name20, end.gameNumber, end.localResult, rating, kind};
     if (storage::AppendHistory(historyFolder, std::span(&record, 1), storage::StampOf(now)).write
         == storage::HistoryWrite::Failed)
         Error(W::CantSaveHistory);
@@ -42,8 +42,8 @@ std::optional<CycleEnd> AfterGame::Record(const GameEnd& end, const PlayerAtTabl
     if (outcome.write == storage::ListWrite::Failed) Error(W::DiskWriteError);
     // A list that is missing or damaged now took no score: there is nothing to tell.
     if (outcome.write == storage::ListWrite::Damaged || end.gameNumber % storage::kCycleLength != 0) return std::nullopt;
-    // Only games against the computer are recorded here so far.
-    return CycleEnd {outcome.place, game.cycleScoreBefore + game.result, CyclePlayer::Computer};
+    return CycleEnd {outcome.place, game.cycleScoreBefore + game.result,
+        IsLan(player.mode) ? CyclePlayer::Lan : CyclePlayer::Computer};
 }
 
 } // namespace corvane

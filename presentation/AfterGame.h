@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/TableSetup.h"
 #include "flow/FlowHost.h"
 #include "presentation/Prompts.h"
 #include "storage/ProgramFiles.h"
@@ -18,6 +19,7 @@ struct PlayerAtTable {
     int slot = 6; // 1..5 a member of the list, 6 a new player
     PlayerEntry entry;
     double ratingBefore = 0;
+    TableMode mode = TableMode::Offline; // a LAN game is stored as one
 };
 
 class AfterGame {

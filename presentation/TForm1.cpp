@@ -537,6 +537,7 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
     quit_->setEnabled(true);
     changeName_->setEnabled(true);
     update();
+    player_.mode = setup.mode;
     session_.reset(new GameSession(std::move(link), rng_.Next(), this));
     TablePresenter& presenter = session_->presenter();
     presenter.SetView(table_);

@@ -13,6 +13,9 @@
 #include "app/DialogPrompts.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "presentation/TForm1.h"
+#include "storage/HistoryFile.h"
+#include "storage/HistoryLine.h"
+#include "storage/PlayerListFile.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/ScratchProgram.h"
 #include "windows/TFormPassword.h"
@@ -194,6 +197,16 @@ TEST_F(LanTable, BothPlayTheGameToItsEnd)
     }, 120000));
     EXPECT_EQ(host.ends, std::vector {GameEnd::How::Completed});
     EXPECT_EQ(client.ends, std::vector {GameEnd::How::Completed});
+    // Each stored its game as a LAN game: the history line's type mark and the LAN player list.
+    for (Computer* c : {&host, &client}) {
+        const storage::HistoryContent history = storage::LoadHistoryFile(c->folder.path() / "History", 1);
+        ASSERT_TRUE(history.valid);
+        ASSERT_EQ(history.gameLines.size(), 1u);
+        EXPECT_NE(history.gameLines[0].find(storage::TypeMark(storage::GameKind::Net)), std::string::npos);
+        const auto list = storage::LoadPlayerList(c->folder.path() / "Corvix.net");
+        ASSERT_TRUE(list.has_value());
+        EXPECT_EQ(std::string(list->MemberLine(1)).substr(0, 5), c == &host ? "Hoste" : "Guest");
+    }
     EXPECT_TRUE(host.prompts.errors.isEmpty()) << host.prompts.errors.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(client.prompts.errors.isEmpty()) << client.prompts.errors.join(QLatin1Char('|')).toStdString();
 }
