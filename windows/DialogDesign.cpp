@@ -23,6 +23,7 @@ const Plate& WidestFitting(const Plate (&plates)[N], int width)
 }
 
 constexpr int kConciseHeight = 48;
+constexpr int kConciseWidth = 300;
 // The pack's title picture sits a little up and left of the ribbon, so its letters fall on the band.
 constexpr QPoint kRibbonTitleAt {-20, -5};
 
@@ -52,7 +53,9 @@ DialogHeaderPictures HeaderPicturesFor(DialogDesign design, const DialogPictureN
     }
     case DialogDesign::Concise:
         h.height = kConciseHeight;
-        h.title = {names.title + suffix, PictureSource::BuiltIn, {0, 0}};
+        // The title pictures are as wide as the narrowest header: in a wider one they stand in the middle.
+        h.title = {
+            names.title + suffix, PictureSource::BuiltIn, {(names.headerWidth - kConciseWidth) / 2, 0}};
         break;
     case DialogDesign::Ribbons: {
         const Plate& ribbon = WidestFitting(kRibbons, names.headerWidth);

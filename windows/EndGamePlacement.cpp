@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kWidth = 560;
 constexpr int kHeaderWidth = 550;
-constexpr int kConciseWidth = 300;
 constexpr int kBody = 250; // the animation, with room for the lines, the medal and the coins
 constexpr int kBottom = 95; // the club and the OK button
 
@@ -32,10 +31,7 @@ EndGamePlacement EndGamePlacementFor(DialogDesign shown)
     EndGamePlacement at;
     at.design = shown;
     const int headerHeight = HeaderHeight(shown);
-    if (shown == DialogDesign::Concise)
-        at.header = QRect((kWidth - kConciseWidth) / 2, 0, kConciseWidth, headerHeight);
-    else if (shown != DialogDesign::Purple)
-        at.header = QRect((kWidth - kHeaderWidth) / 2, 0, kHeaderWidth, headerHeight);
+    at.headerHeight = shown == DialogDesign::Purple ? 0 : headerHeight;
     const int top = headerHeight + 12;
     at.animation = QRect(15, top, 100, 200);
     at.text = QRect(125, top, kWidth - 125 - 15, kBody);

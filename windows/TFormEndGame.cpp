@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "DialogAnimation.h"
-#include "DialogHeader.h"
 #include "DialogOk.h"
 #include "TextFit.h"
 #include "WordText.h"
@@ -16,7 +15,6 @@ using words::W;
 
 namespace {
 
-constexpr int kCaptionHeight = 40;
 constexpr int kMedalSide = 64;
 constexpr int kCoinSide = 56;
 
@@ -38,46 +36,19 @@ QImage BuiltIn(const QString& name)
     return QImage(QStringLiteral(":/images/") + name);
 }
 
-QImage WindowPicture(const DialogLook& look)
-{
-    if (!NeedsGraphicsPack(UsableDialogDesign(look.design))) return {};
-    return LoadDialogPicture({EndGamePictureNames().window, PictureSource::GraphicsPack, {}}, look.graphics);
-}
-
 } // namespace
 
 TFormEndGame::TFormEndGame(const EndGameInput& input, const DialogLook& look, bool animate,
     std::function<void(Sound)> play, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , background_(WindowPicture(look))
-    , designFellBack_(NeedsGraphicsPack(UsableDialogDesign(look.design)) && background_.isNull())
-    , placement_(EndGamePlacementFor(ShownDialogDesign(look.design, !background_.isNull())))
+    : DesignedDialog(look, EndGamePictureNames(), kEndGameHeaderLeft, parent)
+    , placement_(EndGamePlacementFor(frame().shown()))
     , plan_(PlanEndGame(input, look.language, placement_.design))
     , serif_(look.serif)
     , serifPercent_(look.serifPercent)
 {
     const EndGamePlacement& at = placement_;
-    const bool purple = at.design == DialogDesign::Purple;
-    const DialogColours colours = ColoursFor(at.design);
-    const DialogHeaderPictures pictures = HeaderPicturesFor(at.design, EndGamePictureNames(), PictureSuffix(look.language));
-    if (!purple) background_ = QImage();
-    overlay_ = LoadDialogPicture(pictures.overlay, look.graphics);
-
     setWindowTitle(WordText(W::CompletionOfGame, look.language));
-    setModal(true);
-    setFixedSize(at.clientWidth, at.clientHeight);
-    if (colours.window.isValid()) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, colours.window);
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
-    if (!purple) {
-        QFont caption = look.serif;
-        caption.setPixelSize(StyleHeight(kCaptionHeight, look.serifPercent));
-        header_ = new DialogHeader(pictures, look.graphics, WordText(W::CompletionOfGame, look.language), caption, this);
-        header_->setGeometry(at.header);
-    }
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::CompletionOfGame, look.language));
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -109,11 +80,7 @@ void TFormEndGame::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (placement_.design == DialogDesign::Purple) {
-        p.fillRect(rect(), ColoursFor(placement_.design).window);
-        p.drawImage(0, 0, background_);
-        if (!overlay_.isNull()) p.drawImage(0, 0, overlay_);
-    }
+    frame().Paint(p);
     PaintLines(p);
 }
 

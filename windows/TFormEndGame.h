@@ -5,10 +5,7 @@
 
 #include <functional>
 
-#include <QDialog>
-#include <QImage>
-
-#include "DialogLook.h"
+#include "DesignedDialog.h"
 #include "EndGamePlacement.h"
 #include "EndGamePlan.h"
 
@@ -17,9 +14,7 @@ class QMovie;
 
 namespace corvane::windows {
 
-class DialogHeader;
-
-class TFormEndGame final : public QDialog {
+class TFormEndGame final : public DesignedDialog {
     Q_OBJECT
 public:
     // animate: the animation setting; off, the pictures stand still on their chosen frame.
@@ -33,7 +28,6 @@ public:
 
     const EndGamePlan& plan() const { return plan_; }
     const EndGamePlacement& placement() const { return placement_; }
-    bool DesignFellBack() const { return designFellBack_; }
     QMovie* Animation() const { return animation_; }
     QMovie* Club() const { return club_; }
     TQelCardsButton* Button1() const { return ok_; }
@@ -44,14 +38,10 @@ protected:
 private:
     void PaintLines(QPainter& p) const;
 
-    QImage background_; // loaded first: whether it loads decides the design shown
-    bool designFellBack_ = false;
     EndGamePlacement placement_;
     EndGamePlan plan_;
-    QImage overlay_;
     QFont serif_;
     int serifPercent_ = 100;
-    DialogHeader* header_ = nullptr;
     QMovie* animation_ = nullptr;
     QMovie* club_ = nullptr;
     TQelCardsButton* ok_ = nullptr;

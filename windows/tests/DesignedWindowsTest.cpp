@@ -10,6 +10,7 @@
 #include "windows/TFHistory.h"
 #include "windows/TFormAbout.h"
 #include "windows/TFormCount.h"
+#include "windows/TFormEndGame.h"
 #include "windows/TFormMastDeb.h"
 
 namespace corvane::windows {
@@ -39,6 +40,7 @@ struct Window {
     const char* packTitle; // + the language's suffix: the title picture of designs 3 and 4
     std::function<std::unique_ptr<DesignedDialog>(const DialogLook&)> open;
     std::function<int(DialogDesign)> height;
+    int ribbon = 90; // design 3's header: the wide ribbon in a wide window
 };
 
 const Window kWindows[] = {
@@ -57,6 +59,12 @@ const Window kWindows[] = {
             return std::make_unique<TFHistory>("no such folder", std::nullopt, look);
         },
         [](DialogDesign d) { return BodyPlacementFor(d, 593, 414, 36).clientHeight; }},
+    {"endgame", "GFormEndG",
+        [](const DialogLook& look) {
+            return std::make_unique<TFormEndGame>(
+                EndGameInput {1, 10, EndPlayer::Computer}, look, false, nullptr);
+        },
+        [](DialogDesign d) { return EndGamePlacementFor(d).clientHeight; }, 120},
 };
 
 // Each design the setting asks for, with and without the graphics pack: the design shown, whether the
@@ -95,7 +103,7 @@ TEST(DesignedWindows, EachWindowShowsTheDesignItCanAndSaysWhenItFellBack)
             EXPECT_EQ(s->height(), w.height(c.shown));
             ASSERT_EQ(s->Image0() != nullptr, c.header != 0);
             if (s->Image0()) {
-                EXPECT_EQ(s->Image0()->height(), c.header);
+                EXPECT_EQ(s->Image0()->height(), c.shown == DialogDesign::Ribbons ? w.ribbon : c.header);
             }
             const bool purple = c.shown == DialogDesign::Purple;
             EXPECT_EQ(s->frame().Timer48().isActive(), purple);

@@ -25,7 +25,7 @@ TEST(DialogDesign, EachDesignNamesItsPicturesForTheWindowAndLanguage)
         {D::Aristocratic, speed, "Rus", 64, {"GCap300", S::BuiltIn, {0, 0}}, {}, {}, {}, true},
         {D::Aristocratic, endGame, "Eng", 64, {"GCap550", S::BuiltIn, {0, 0}}, {}, {}, {}, true},
         {D::Concise, speed, "Rus", 48, {}, {"SpeedRus", S::BuiltIn, {0, 0}}, {}, {}, false},
-        {D::Concise, endGame, "Deu", 48, {}, {"EndGameDeu", S::BuiltIn, {0, 0}}, {}, {}, false},
+        {D::Concise, endGame, "Deu", 48, {}, {"EndGameDeu", S::BuiltIn, {125, 0}}, {}, {}, false},
         {D::Ribbons, speed, "Eng", 90, {"GLenta280x090", S::GraphicsPack, {10, 0}},
             {"GFormSpeedEng", S::GraphicsPack, {-20, -5}}, {}, {}, false},
         {D::Ribbons, endGame, "Chi", 120, {"GLenta380x120", S::GraphicsPack, {85, 0}},
