@@ -268,6 +268,26 @@ TEST_F(LanTable, AClientGoneMidDealSendsTheHostBackToTheMenuWithTheMessage)
     EXPECT_EQ(host.ends, std::vector {GameEnd::How::LeftEarly});
 }
 
+TEST_F(LanTable, TheHostsExitToMenuEndsTheClientsGameToo)
+{
+    ASSERT_NO_FATAL_FAILURE(SitDownBoth());
+    ASSERT_TRUE(WaitFor([this] { return BothDealt(); }, 20000));
+    ASSERT_TRUE(host.form->QuitToMenu());
+    ASSERT_TRUE(WaitFor([this] {
+        return host.form->currentScreen() == TForm1::Screen::Menu && client.form->currentScreen() == TForm1::Screen::Menu;
+    }, 10000));
+    EXPECT_TRUE(host.prompts.errors.isEmpty());
+    ASSERT_EQ(client.prompts.errors.size(), 1);
+    EXPECT_TRUE(client.prompts.errors[0].startsWith(QStringLiteral("One of player has interrupted game!")));
+    EXPECT_EQ(host.ends, std::vector {GameEnd::How::LeftEarly});
+    EXPECT_EQ(client.ends, std::vector {GameEnd::How::LeftEarly});
+
+    // Both can start a new LAN game at once: the port is free again.
+    host.prompts.waiting = [](LanJoin, WaitRecord&) { return WaitAnswer::Cancel; };
+    host.NewPlayer();
+    EXPECT_TRUE(host.prompts.message.isEmpty()) << host.prompts.message.toStdString();
+}
+
 TEST_F(LanTable, CancelInTheHostsWaitWindowClosesThePortAndKeepsTheWelcomeWindow)
 {
     host.prompts.port = port;
