@@ -16,6 +16,19 @@ TQelCardsButton* MakeOkButton(QDialog* window, const DialogLook& look, int fontH
     return ok;
 }
 
+QPalette WearColours(QDialog* window, const DialogColours& colours)
+{
+    if (colours.window.isValid()) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, colours.window);
+        window->setPalette(palette);
+        window->setAutoFillBackground(true);
+    }
+    QPalette text = window->palette();
+    text.setColor(QPalette::WindowText, colours.text);
+    return text;
+}
+
 QFont StyleFont(QFont font, int height, int percent, bool bold)
 {
     font.setPixelSize(StyleHeight(height, percent));

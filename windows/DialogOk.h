@@ -11,6 +11,9 @@ namespace corvane::windows {
 
 TQelCardsButton* MakeOkButton(QDialog* window, const DialogLook& look, int fontHeight, DialogDesign shown = DialogDesign::Aristocratic);
 
+// Gives the window the design's colour (none: the system's) and answers the palette of its texts.
+QPalette WearColours(QDialog* window, const DialogColours& colours);
+
 // The font of a style at a height and its percentage.
 QFont StyleFont(QFont font, int height, int percent, bool bold);
 

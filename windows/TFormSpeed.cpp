@@ -55,14 +55,7 @@ TFormSpeed::TFormSpeed(int speed, const DialogLook& look, QWidget* parent)
     setWindowTitle(WordText(W::ChoiceOfSpeed, look.language));
     setModal(true);
     setFixedSize(at.clientWidth, at.clientHeight);
-    if (colours.window.isValid()) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, colours.window);
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
-    QPalette textPalette = palette();
-    textPalette.setColor(QPalette::WindowText, colours.text);
+    const QPalette textPalette = WearColours(this, colours);
 
     const QFont serif = Bold(look.serif, StyleHeight(kFontHeight, look.serifPercent));
     if (!purple) {

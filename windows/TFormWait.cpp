@@ -32,14 +32,7 @@ TFormWait::TFormWait(LanRole role, const DialogLook& look, QWidget* parent)
     setWindowTitle(WordText(W::PleaseWaitConnection, language_));
     setModal(true);
     const DialogColours colours = ColoursFor(design_);
-    if (colours.window.isValid()) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, colours.window);
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
-    QPalette textPalette = palette();
-    textPalette.setColor(QPalette::WindowText, colours.text);
+    const QPalette textPalette = WearColours(this, colours);
 
     const DialogHeaderPictures pictures = HeaderPicturesFor(DialogDesign::Aristocratic, {{}, {}, kWidth}, {});
     header_ = new DialogHeader(pictures, look.graphics, windowTitle(),
