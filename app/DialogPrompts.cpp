@@ -62,7 +62,8 @@ void DialogPrompts::Attention(const QString& line1, const QString& line2, const 
 PlayerEntry DialogPrompts::Welcome(int slot, const std::optional<storage::Member>& member,
     const QString& lastName, const std::optional<QString>& renameFrom)
 {
-    return EntryOf(windows::TFormPassword::Open(parent_(), slot, member, lastName, language_(), renameFrom, buttons_()));
+    return EntryOf(windows::TFormPassword::Open(
+        parent_(), slot, member, lastName, language_(), renameFrom, buttons_(), windows::UsableDialogDesign(design_())));
 }
 
 PlayerEntry EntryOf(const windows::WelcomeResult& r)
@@ -124,6 +125,7 @@ PlayerEntry DialogPrompts::WelcomeLan(int slot, const std::optional<storage::Mem
 {
     if (slot >= 1 && slot <= 5 && !member) return EntryOf(windows::WelcomeResult {false, {}, {}, {}, 0, 0, lastName});
     windows::TFormPassword window(slot, member, lastName, language_(), std::nullopt, parent_(), buttons_());
+    window.WearDesign(windows::UsableDialogDesign(design_()));
     windows::LanWelcome lan;
     lan.settings = &settings;
     lan.start = [&start](const windows::WelcomeResult& r, const windows::LanTarget& target) {
@@ -154,12 +156,20 @@ WaitAnswer DialogPrompts::Wait(LanJoin role, const std::function<void(WaitWindow
 
 Byte DialogPrompts::Trump(Byte upCardSuit)
 {
-    return windows::TFormMastDeb::Ask(parent_(), upCardSuit, Look());
+    windows::TFormMastDeb window(upCardSuit, Look(), parent_());
+    window.exec();
+    DesignKept(window.DesignFellBack());
+    return window.Chosen();
 }
 
 void DialogPrompts::GeneralCount(const QString& playerName, const storage::TCount& count)
 {
-    windows::TFormCount::Show(parent_(), playerName, count, Look());
+    DesignKept(windows::TFormCount::Show(parent_(), playerName, count, Look()));
+}
+
+void DialogPrompts::DesignKept(bool fellBack) const
+{
+    if (fellBack && designLost_) designLost_();
 }
 
 windows::DialogLook DialogPrompts::Look() const
@@ -186,12 +196,15 @@ bool DialogPrompts::EndGame(const CycleEnd& end)
 
 void DialogPrompts::History(const std::filesystem::path& folder)
 {
-    historyFile_ = windows::TFHistory::Show(parent_(), folder, historyFile_, Look());
+    windows::TFHistory window(folder, historyFile_, Look(), parent_());
+    window.exec();
+    historyFile_ = window.Chosen();
+    DesignKept(window.DesignFellBack());
 }
 
 void DialogPrompts::About()
 {
-    windows::TFormAbout::Show(parent_(), Look());
+    DesignKept(windows::TFormAbout::Show(parent_(), Look()));
 }
 
 void DialogPrompts::TopTen(const std::filesystem::path& list, LocalTable table)
@@ -213,6 +226,7 @@ void DialogPrompts::Radio(const RadioWindowRequest& request)
         if (request.switched) request.switched(on);
     });
     window.exec();
+    DesignKept(window.DesignFellBack());
 }
 
 void DialogPrompts::Help(words::HelpContext context)

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "DialogOk.h"
 #include "HashEdit.h"
 #include "WordText.h"
 
@@ -103,7 +104,8 @@ TFormPassword::TFormPassword(int slot, const std::optional<storage::Member>& mem
 }
 
 WelcomeResult TFormPassword::Open(QWidget* parent, int slot, const std::optional<storage::Member>& member,
-    const QString& lastName, int language, std::optional<QString> renameCurrentName, const DialogButtons& buttons)
+    const QString& lastName, int language, std::optional<QString> renameCurrentName, const DialogButtons& buttons,
+    DialogDesign design)
 {
     if (slot >= 1 && slot <= 5 && !member) {
         WelcomeResult nothing;
@@ -111,6 +113,7 @@ WelcomeResult TFormPassword::Open(QWidget* parent, int slot, const std::optional
         return nothing;
     }
     TFormPassword window(slot, member, lastName, language, renameCurrentName, parent, buttons);
+    window.WearDesign(design);
     window.exec();
     return window.Result();
 }
@@ -155,6 +158,16 @@ void TFormPassword::ShowMessage(W message)
 void TFormPassword::FocusOn(WelcomeFocus field)
 {
     (field == WelcomeFocus::Name ? edit1_ : edit2_)->setFocus();
+}
+
+void TFormPassword::WearDesign(DialogDesign design)
+{
+    const DialogColours colours = ColoursFor(design);
+    setPalette(WearColours(this, colours));
+    for (TQelCardsButton* button : {button1_, button2_}) {
+        button->SetColorSB(design == DialogDesign::Purple ? TColorSB::DCards : TColorSB::DRed);
+        button->SetFontColour(colours.button);
+    }
 }
 
 void TFormPassword::SetLan(LanWelcome lan)

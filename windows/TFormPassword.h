@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include "DialogButtons.h"
+#include "DialogDesign.h"
 #include "LanEntryCheck.h"
 #include "WelcomeCheck.h"
 #include "WelcomeResult.h"
@@ -47,7 +48,10 @@ public:
     // clear.
     static WelcomeResult Open(QWidget* parent, int slot, const std::optional<storage::Member>& member,
         const QString& lastName, int language, std::optional<QString> renameCurrentName = {},
-        const DialogButtons& buttons = {});
+        const DialogButtons& buttons = {}, DialogDesign design = DialogDesign::Aristocratic);
+
+    // The colours of a dialog design: design 4 is black with golden letters, the others the system's.
+    void WearDesign(DialogDesign design);
 
     // Adds the LAN form: the host or client choice, the address, the port and the own addresses.
     void SetLan(LanWelcome lan);

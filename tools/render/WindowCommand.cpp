@@ -208,6 +208,7 @@ int Window(const std::vector<std::string>& args)
         storage::Settings settings;
         windows::TFormPassword window(
             6, std::nullopt, QStringLiteral("Mr.X"), *language, std::nullopt, nullptr, look.buttons);
+        window.WearDesign(windows::UsableDialogDesign(*design));
         window.SetLan({&settings, {},
             [] {
                 return windows::AddressBoxes(
