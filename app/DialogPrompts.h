@@ -60,6 +60,9 @@ public:
     // The animation setting, read when a window opens.
     void SetAnimation(std::function<bool()> animate) { animate_ = std::move(animate); }
     // How the options window is opened over the main window, once it exists; none: not yet there.
+    // What follows a window whose design needed the missing graphics pack: the setting goes back to
+    // design 1. None: nothing.
+    void SetDesignLost(std::function<void()> lost) { designLost_ = std::move(lost); }
     using OptionsOpener = std::function<void(const windows::DialogLook&, windows::RememberedPage&)>;
     void SetOptions(OptionsOpener open) { options_ = std::move(open); }
     // The publisher's site (the welcome window's router help) and the online service (the address it
@@ -72,6 +75,7 @@ public:
 
 private:
     windows::DialogLook Look() const;
+    void DesignKept(bool fellBack) const;
     std::function<QWidget*()> parent_;
     std::function<int()> language_;
     std::function<QFont()> serif_;
@@ -83,6 +87,7 @@ private:
     windows::GraphicsPictures graphics_; // none: the graphics pack counts as missing
     std::function<void(Sound)> play_;
     std::function<bool()> animate_;
+    std::function<void()> designLost_;
     std::optional<int> historyFile_; // the history file chosen last during this run
     QPointer<windows::TFormHelp> help_; // one help window, while it is open
     OptionsOpener options_;

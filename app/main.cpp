@@ -15,6 +15,7 @@
 #include "presentation/sound/MusicPlayerFluid.h"
 #include "resources/Images.h"
 #include "resources/help/HelpResources.h"
+#include "storage/Settings.h"
 #include "windows/TFormOptions.h"
 
 int main(int argc, char** argv)
@@ -61,6 +62,8 @@ int main(int argc, char** argv)
     options.network = &network;
     corvane::TForm1 form(options, prompts);
     window = &form;
+    // A dialog whose design needed the missing graphics pack takes the setting back to design 1.
+    prompts.SetDesignLost([&] { corvane::storage::SetDialogDesign(form.EditSettings(), 1); });
     prompts.SetOptions([&](const corvane::windows::DialogLook& look, corvane::windows::RememberedPage& page) {
         corvane::OptionsBridge effects(form, prompts, [&](corvane::Sound sound) { sounds.Play(sound, [] {}); });
         corvane::windows::TFormOptions::Open(&form, effects, look, page);

@@ -97,10 +97,11 @@ TFormAbout::TFormAbout(const DialogLook& look, QWidget* parent)
     ok->setGeometry((kWidth - 140) / 2, at.buttonTop, 140, kButtonHeight);
 }
 
-void TFormAbout::Show(QWidget* parent, const DialogLook& look)
+bool TFormAbout::Show(QWidget* parent, const DialogLook& look)
 {
     TFormAbout window(look, parent);
     window.exec();
+    return window.DesignFellBack();
 }
 
 } // namespace corvane::windows

@@ -14,7 +14,8 @@ class TFormAbout final : public DesignedDialog {
 public:
     explicit TFormAbout(const DialogLook& look, QWidget* parent = nullptr);
 
-    static void Show(QWidget* parent, const DialogLook& look);
+    // Opens the window modally; true when its design needed the missing graphics pack.
+    static bool Show(QWidget* parent, const DialogLook& look);
 
     QTextBrowser* Text() const { return text_; }
     const BodyPlacement& placement() const { return placement_; }
