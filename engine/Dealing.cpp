@@ -101,6 +101,22 @@ void DealReceived(Table& t, Effects& out, DealKind kind)
 
 namespace {
 
+void EmitDealFlights(const GameRecord& rec, Effects& out)
+{
+    for (int p = 1; p <= 3; ++p) {
+        const Hand& hand = rec.hands[p];
+        for (int k = 1; k <= 6; ++k) {
+            const Card card = hand.slots[k].card;
+            if (!IsRealCard(card)) continue;
+            int from = 0;
+            for (int i = 1; i <= 15; ++i)
+                if (rec.deck[i].card == card) from = i;
+            out.Emit(effect::FlyCard {card, Spot::Deck, 0, from, Spot::Hand, p, p == 3 ? Face::Up : Face::Down});
+        }
+        out.Emit(effect::RedrawHand {p});
+    }
+}
+
 void DealWith(Table& t, Effects& out, DealKind kind, const Deck* dealt)
 {
     GameRecord& rec = t.rec;
@@ -152,18 +168,7 @@ void DealWith(Table& t, Effects& out, DealKind kind, const Deck* dealt)
     out.Emit(effect::ClearTable {});
     out.Emit(effect::PlaySound {Sound::Shuffle});
     // The cards fly from the deck to their places, face up only to the local player.
-    for (int p = 1; p <= 3; ++p) {
-        const Hand& hand = rec.hands[p];
-        for (int k = 1; k <= 6; ++k) {
-            const Card card = hand.slots[k].card;
-            if (!IsRealCard(card)) continue;
-            int from = 0;
-            for (int i = 1; i <= 15; ++i)
-                if (rec.deck[i].card == card) from = i;
-            out.Emit(effect::FlyCard {card, Spot::Deck, 0, from, Spot::Hand, p, p == 3 ? Face::Up : Face::Down});
-        }
-        out.Emit(effect::RedrawHand {p});
-    }
+    if (!out.Drops()) EmitDealFlights(rec, out);
     out.Emit(effect::MainButton {Caption::ToBegin, BeginsHere(t)});
     out.Emit(effect::SecondButton {Caption::Pass, false});
 }

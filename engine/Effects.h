@@ -117,15 +117,40 @@ using Effect = std::variant<effect::DealShown, effect::RedrawHand, effect::Redra
     effect::MainButton, effect::SecondButton, effect::TrumpChoice, effect::Announce, effect::Pause,
     effect::SpeakCard, effect::AwaitDeal>;
 
+// Whether a sink looks at what it is given at all.
+enum class Sink : Byte { Listens, Drops };
+
 class Effects {
 public:
     virtual ~Effects() = default;
     virtual void Emit(const Effect& e) = 0;
+
+    // The rules steps emit through this: a sink that drops everything costs no variant and no
+    // call, which is most of a self-played deal's time otherwise.
+    template <class Kind> void Emit(const Kind& kind)
+    {
+        if (sink_ == Sink::Listens) Emit(Effect {kind});
+    }
+    bool Drops() const { return sink_ == Sink::Drops; }
+
+protected:
+    Effects() = default;
+    explicit Effects(Sink sink)
+        : sink_(sink)
+    {
+    }
+
+private:
+    Sink sink_ = Sink::Listens;
 };
 
-// Drops every effect: for the simulator and benchmarks.
+// Drops every effect: for the simulator, benchmarks and the expert's searches.
 class NullEffects final : public Effects {
 public:
+    NullEffects()
+        : Effects(Sink::Drops)
+    {
+    }
     void Emit(const Effect&) override { }
 };
 
