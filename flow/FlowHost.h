@@ -19,7 +19,8 @@ struct Announcement {
 struct GameEnd {
     enum class How : Byte {
         Completed, // summed up, then "Exit to menu"
-        LeftEarly,
+        LeftEarly, // the local player chose "Exit to menu" (or closed the window)
+        BrokenOff, // another computer went away or refused a decision: nobody here chose to leave
     };
     How how = How::LeftEarly;
     int localResult = 0;

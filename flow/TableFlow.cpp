@@ -252,6 +252,13 @@ Outcome TableFlow::LeaveGame()
     return Outcome::Done();
 }
 
+Outcome TableFlow::BreakOff()
+{
+    if (!running_) return Outcome::Refused("no game is running");
+    Finish(GameEnd::How::BrokenOff);
+    return Outcome::Done();
+}
+
 void TableFlow::Finish(GameEnd::How how)
 {
     const bool completed = how == GameEnd::How::Completed;

@@ -42,6 +42,7 @@ public:
     Outcome ChooseTrump(Byte suit); // the trump-choice window's answer; Suit::None passes
     Outcome OnTimerTick();
     Outcome LeaveGame(); // "Exit to menu" from the table menu, after the user confirmed
+    Outcome BreakOff(); // the table was broken off by another computer
     // A decision made on another computer, applied to the player on turn here and not sent again.
     Outcome ApplyRemote(Message message, Byte param);
     // A deal received from the dealing computer; the hands are filled from the deck by this seat.

@@ -18,6 +18,8 @@ void AfterGame::Error(W entry) const
 std::optional<CycleEnd> AfterGame::Record(const GameEnd& end, const PlayerAtTable& player, const std::filesystem::path& historyFolder,
     const std::filesystem::path& list, bool noWrite, std::time_t now) const
 {
+    // The player did not leave: the list keeps the member, and an unfinished game is no result.
+    if (end.how == GameEnd::How::BrokenOff) return std::nullopt;
     if (end.how == GameEnd::How::LeftEarly) {
         if (storage::RemoveMember(list, player.slot, noWrite) == storage::ListWrite::Failed)
             Error(W::DiskWriteError);

@@ -78,4 +78,9 @@ void GameSession::Leave()
     presenter_.Submit([](TableFlow& f) { return f.LeaveGame(); });
 }
 
+void GameSession::BreakOff()
+{
+    presenter_.Submit([](TableFlow& f) { return f.BreakOff(); });
+}
+
 } // namespace corvane

@@ -32,6 +32,7 @@ public:
     void RightClickCard(int index);
     void ChooseTrump(Byte suit);
     void Leave(); // "Exit to menu" before the game is over, after the user confirmed
+    void BreakOff(); // another computer left or refused: the game ends without the player leaving
 
 Q_SIGNALS:
     void Ended(const GameEnd& end);

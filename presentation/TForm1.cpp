@@ -523,8 +523,8 @@ void TForm1::Interrupted()
         prompts_.Error(Text(W::OneOfPlayers) + QLatin1Char(' ') + Text(W::HasInterruptedGame) + QStringLiteral("\n\r")
             + Text(W::PressOkForMenu));
     }
-    // Left as an early exit, as if the player had chosen "Exit to menu".
-    if (session_) session_->Leave();
+    // Not an early exit: the player did not choose to leave, so the list and the history stay whole.
+    if (session_) session_->BreakOff();
 }
 
 void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& names, std::unique_ptr<TableLink> link)

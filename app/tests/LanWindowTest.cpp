@@ -12,11 +12,13 @@
 
 #include "app/DialogPrompts.h"
 #include "lan/sockets/SocketNetwork.h"
+#include "presentation/AfterGame.h"
 #include "presentation/TForm1.h"
 #include "storage/HistoryFile.h"
 #include "storage/HistoryLine.h"
 #include "storage/PlayerListFile.h"
 #include "tests/support/AutoPlayer.h"
+#include "tests/support/CountingPrompts.h"
 #include "tests/support/ScratchProgram.h"
 #include "windows/TFormPassword.h"
 #include "windows/TFormWait.h"
@@ -265,7 +267,43 @@ TEST_F(LanTable, AClientGoneMidDealSendsTheHostBackToTheMenuWithTheMessage)
         QStringLiteral("One of player has interrupted game!\n\rPress OK for exit to the main menu..."));
     EXPECT_FALSE(host.form->table().chat().Edit1()->isEnabled());
     EXPECT_EQ(host.form->session(), nullptr);
-    EXPECT_EQ(host.ends, std::vector {GameEnd::How::LeftEarly});
+    EXPECT_EQ(host.ends, std::vector {GameEnd::How::BrokenOff});
+}
+
+// Whoever chose "Exit to menu" gives up his place in the list; a player whose table was broken off by
+// another computer keeps it, and an unfinished game writes no history line.
+TEST(AfterGameRecord, ABrokenOffGameKeepsTheMemberAndWritesNoHistory)
+{
+    ScratchProgram folder("after-game");
+    const std::filesystem::path list = folder.path() / "Corvix.net";
+    const std::filesystem::path history = folder.path() / "History";
+    ASSERT_TRUE(storage::WriteFreshList(list, "net"));
+    const storage::Member member {"Keeper", 1.5, 7, 40, "pw"};
+    ASSERT_EQ(storage::InsertRecord(list, storage::MemberLineText(member), false, false).write,
+        storage::ListWrite::Written);
+    int language = 0;
+    const words::WordLookup words(&language);
+    CountingPrompts prompts;
+    const AfterGame after(prompts, words);
+    PlayerAtTable player;
+    player.slot = 1;
+    player.mode = TableMode::LanHostWithComputer;
+    GameEnd end;
+    end.gameNumber = 8;
+
+    end.how = GameEnd::How::BrokenOff;
+    EXPECT_FALSE(after.Record(end, player, history, list, false, 0));
+    auto read = storage::LoadPlayerList(list);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(storage::ParseMemberLine(read->MemberLine(1)).has_value()) << "the member stays";
+    EXPECT_FALSE(std::filesystem::exists(history) && !std::filesystem::is_empty(history));
+
+    end.how = GameEnd::How::LeftEarly;
+    after.Record(end, player, history, list, false, 0);
+    read = storage::LoadPlayerList(list);
+    ASSERT_TRUE(read);
+    EXPECT_FALSE(storage::ParseMemberLine(read->MemberLine(1)).has_value()) << "leaving gives the place up";
+    EXPECT_TRUE(prompts.errors.isEmpty());
 }
 
 TEST_F(LanTable, TheHostsExitToMenuEndsTheClientsGameToo)
@@ -279,8 +317,8 @@ TEST_F(LanTable, TheHostsExitToMenuEndsTheClientsGameToo)
     EXPECT_TRUE(host.prompts.errors.isEmpty());
     ASSERT_EQ(client.prompts.errors.size(), 1);
     EXPECT_TRUE(client.prompts.errors[0].startsWith(QStringLiteral("One of player has interrupted game!")));
-    EXPECT_EQ(host.ends, std::vector {GameEnd::How::LeftEarly});
-    EXPECT_EQ(client.ends, std::vector {GameEnd::How::LeftEarly});
+    EXPECT_EQ(host.ends, std::vector {GameEnd::How::LeftEarly}) << "the host chose to leave";
+    EXPECT_EQ(client.ends, std::vector {GameEnd::How::BrokenOff}) << "the client did not";
 
     // Both can start a new LAN game at once: the port is free again.
     host.prompts.waiting = [](LanJoin, WaitRecord&) { return WaitAnswer::Cancel; };
