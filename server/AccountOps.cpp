@@ -97,14 +97,14 @@ ServiceReply Login(OpContext& context)
     const FormBody& form = context.request.form;
     const std::string nick = form.GetOr("nick", "");
     const std::string pw = form.GetOr("pw", "");
-    if (!ValidNick(nick) || pw.empty()) return {LoginRefusedReply(), {}};
+    if (!ValidNick(nick) || pw.empty()) return {NoWordReply(), {}};
     const std::string key = NickKey(nick);
-    if (!context.auth.CheckPassword(context.db, key, pw)) return {LoginRefusedReply(), {}};
+    if (!context.auth.CheckPassword(context.db, key, pw)) return {NoWordReply(), {}};
     const SqlRows rows = context.db.Run(
         "SELECT city, country1, country2, sex, email, dater, r01, r02, r03, r04, r05, r06 FROM accounts "
         "WHERE nick_key = ?",
         {key});
-    if (rows.empty()) return {LoginRefusedReply(), {}};
+    if (rows.empty()) return {NoWordReply(), {}};
     std::vector<std::string> fields;
     for (std::size_t c = 0; c < 12; ++c) fields.push_back(CellText(rows.front(), c));
     const std::string token = context.auth.OpenSession(context.db, key, context.request.now);

@@ -4,6 +4,7 @@
 #include "FieldRules.h"
 #include "FilePath.h"
 #include "Migrations.h"
+#include "ServerKey.h"
 #include "ServiceExchange.h"
 #include "SitePages.h"
 #include "Transaction.h"
@@ -88,6 +89,26 @@ std::string PublishPicture(const AdminCommand& command)
     return {};
 }
 
+// The game server that hosts a game's tournament tables, and the key it saves scores with.
+std::string SetTourServer(SqlConnection& db, const AdminCommand& command)
+{
+    const std::vector<std::string>& a = command.arguments;
+    const auto gid = ParseInteger(a[0], 0, 100000);
+    const auto basePort = ParseInteger(a[3], 1, 65535 - 9);
+    if (!gid || (a[1] != "Y" && a[1] != "N") || !basePort) return "tour-server <gid> <Y|N> <address> <base port> <name>";
+    if (a[2].empty() || a[2].size() > 64 || a[4].empty() || a[4].size() > 40)
+        return "an address of up to 64 bytes and a name of up to 40";
+    if (!command.secret.empty() && !ServerKeyAllowed(command.secret))
+        return "a key of 16 to 128 printable characters without spaces, '&', '=' or '%'";
+    const std::string hash = command.secret.empty() ? std::string() : ServerKeyHash(command.secret);
+    db.Run("INSERT INTO tour_servers (gid, state, address, base_port, name, key_hash) VALUES (?, ?, ?, ?, ?, ?) "
+           "ON CONFLICT (gid) DO UPDATE SET state = excluded.state, address = excluded.address, "
+           "base_port = excluded.base_port, name = excluded.name, key_hash = CASE WHEN excluded.key_hash = '' "
+           "THEN tour_servers.key_hash ELSE excluded.key_hash END",
+           {*gid, a[1], a[2], *basePort, a[4], hash});
+    return {};
+}
+
 } // namespace
 
 std::string RunAdmin(const AdminCommand& command)
@@ -101,6 +122,7 @@ std::string RunAdmin(const AdminCommand& command)
         case AdminAction::Config: return SetConfig(*db, command.arguments[0], command.arguments[1]);
         case AdminAction::News: return PostNews(*db, command.arguments[0], command.arguments[1]);
         case AdminAction::Backup: return Backup(command, *db);
+        case AdminAction::TourServer: return SetTourServer(*db, command);
         case AdminAction::Picture: break;
         }
         return {};

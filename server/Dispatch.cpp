@@ -3,6 +3,8 @@
 #include "AccountOps.h"
 #include "GameRecordOps.h"
 #include "StatOps.h"
+#include "TourRecordOps.h"
+#include "TourTableOps.h"
 #include "WorldTopOps.h"
 
 namespace corvane::server {
@@ -32,6 +34,13 @@ ServiceReply Run(Operation operation, OpContext& context)
     case Operation::StatCounts: return CountStarts(context);
     case Operation::StatWords: return CountLike(context);
     case Operation::StatDeals: return CountDeals(context);
+    case Operation::TourTables: return ReadTourTables(context);
+    case Operation::TourServer: return ReadTourServer(context);
+    case Operation::TourPlace: return TakeOrFreePlace(context);
+    case Operation::TourClient: return ReadTourClient(context);
+    case Operation::TourRating: return ReadTourRating(context);
+    case Operation::TourTopTen: return TourTopTen(context);
+    case Operation::TourScore: return SaveTourScore(context);
     }
     return Refused(Refusal::UnknownOperation);
 }
@@ -47,7 +56,8 @@ ServiceReply Dispatch(Endpoint endpoint, std::string_view body, const Caller& ca
     if (!operation) return Refused(Refusal::UnknownOperation);
     if (form.Decode(EncodingOf(*operation), limits) != FormError::None) return Refused(Refusal::BadBody);
     if (RateLimited(*operation) && !parts.limiter.Allow(caller.address, WriteLimiter::Clock::now()))
-        return *operation == Operation::Login ? ServiceReply{LoginRefusedReply(), {}} : Refused(Refusal::TooMany);
+        return *operation == Operation::Login || *operation == Operation::TourPlace ? ServiceReply{NoWordReply(), {}}
+                                                                                   : Refused(Refusal::TooMany);
 
     const ServiceRequest request{std::move(form), caller.session, caller.address, caller.now};
     try {

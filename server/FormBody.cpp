@@ -110,6 +110,13 @@ bool FormBody::Has(std::string_view name) const
     return std::any_of(fields_.begin(), fields_.end(), [name](const FormField& f) { return f.name == name; });
 }
 
+std::optional<std::string> FormBody::SuffixAfter(std::string_view prefix) const
+{
+    for (const FormField& field : fields_)
+        if (field.name.starts_with(prefix)) return field.name.substr(prefix.size());
+    return std::nullopt;
+}
+
 std::optional<std::string_view> FormBody::Get(std::string_view name) const
 {
     for (const FormField& field : fields_)

@@ -44,6 +44,9 @@ public:
 
     FormError Error() const { return error_; }
     bool Has(std::string_view name) const;
+    // What follows `prefix` in the first field name that starts with it: the tournament's markers carry a
+    // place or a table kind in their names ("client3on2", "top10s").
+    std::optional<std::string> SuffixAfter(std::string_view prefix) const;
     const std::vector<FormField>& Fields() const { return fields_; }
 
     // Decodes every value from the given form into UTF-8; an escape that is not "%" and two hex digits, or a

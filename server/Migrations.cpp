@@ -66,6 +66,27 @@ CREATE TABLE config (name TEXT PRIMARY KEY, value TEXT NOT NULL);
 INSERT INTO config (name, value) VALUES ('AccountTables', '1101');
 CREATE TABLE news (number INTEGER PRIMARY KEY, title TEXT NOT NULL, body TEXT NOT NULL, posted TEXT NOT NULL);
 )"},
+    Step{2, R"(
+CREATE TABLE tour_servers (
+  gid INTEGER PRIMARY KEY,
+  state TEXT NOT NULL, address TEXT NOT NULL, base_port INTEGER NOT NULL, name TEXT NOT NULL,
+  key_hash TEXT NOT NULL
+);
+CREATE TABLE tour_places (
+  gid INTEGER NOT NULL, num INTEGER NOT NULL, place INTEGER NOT NULL,
+  nick_key TEXT NOT NULL REFERENCES accounts (nick_key),
+  ip TEXT NOT NULL,
+  PRIMARY KEY (gid, num, place)
+);
+CREATE UNIQUE INDEX tour_places_player ON tour_places (gid, nick_key);
+CREATE TABLE tour_records (
+  nick_key TEXT PRIMARY KEY REFERENCES accounts (nick_key),
+  score BIGINT NOT NULL DEFAULT 0, kon BIGINT NOT NULL DEFAULT 0, rating BIGINT NOT NULL DEFAULT 0
+);
+CREATE INDEX tour_records_score ON tour_records (score);
+CREATE INDEX tour_records_kon ON tour_records (kon);
+CREATE INDEX tour_records_rating ON tour_records (rating);
+)"},
 };
 
 std::string ForDialect(std::string_view sql, SqlDialect dialect)

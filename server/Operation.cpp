@@ -46,6 +46,19 @@ std::optional<Operation> ResultsOperation(const FormBody& form)
     return WorldOperation(form);
 }
 
+// The tournament's markers carry their place or kind after a fixed beginning.
+std::optional<Operation> TourOperation(const FormBody& form)
+{
+    if (form.Has("readtable310")) return Operation::TourTables;
+    if (form.Has("serverinforead")) return Operation::TourServer;
+    if (form.SuffixAfter("client3on")) return Operation::TourPlace;
+    if (form.SuffixAfter("readclient")) return Operation::TourClient;
+    if (form.SuffixAfter("readrating")) return Operation::TourRating;
+    if (form.SuffixAfter("top10")) return Operation::TourTopTen;
+    if (form.SuffixAfter("place")) return Operation::TourScore;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Operation> IdentifyOperation(Endpoint endpoint, const FormBody& form)
@@ -55,6 +68,7 @@ std::optional<Operation> IdentifyOperation(Endpoint endpoint, const FormBody& fo
     case Endpoint::Results: return ResultsOperation(form);
     case Endpoint::Chat: return WorldOperation(form);
     case Endpoint::Stat: return StatOperation(form);
+    case Endpoint::Tour: return TourOperation(form);
     }
     return std::nullopt;
 }
@@ -70,6 +84,10 @@ FormEncoding EncodingOf(Operation operation)
     case Operation::WorldRead:
     case Operation::WorldPlace:
     case Operation::StatRead:
+    case Operation::TourTables:
+    case Operation::TourServer:
+    case Operation::TourClient:
+    case Operation::TourTopTen:
         return FormEncoding::UrlEncoded;
     default:
         return FormEncoding::Raw;
@@ -88,6 +106,13 @@ bool RateLimited(Operation operation)
     case Operation::WorldPlace:
     case Operation::WorldCheck:
     case Operation::StatRead:
+    case Operation::TourTables:
+    case Operation::TourServer:
+    case Operation::TourClient:
+    case Operation::TourRating:
+    case Operation::TourTopTen:
+    // The game server saves scores for every table at once; its key, not its address, bounds it.
+    case Operation::TourScore:
         return false;
     default:
         return true;

@@ -28,11 +28,18 @@ enum class Operation {
     StatCounts,
     StatWords,
     StatDeals,
+    TourTables,
+    TourServer,
+    TourPlace,
+    TourClient,
+    TourRating,
+    TourTopTen,
+    TourScore,
 };
 
 // The address a body was posted to; the statistics read carries the same single field as the world top-ten
 // read, so it has an address of its own.
-enum class Endpoint { Account, Results, Chat, Stat };
+enum class Endpoint { Account, Results, Chat, Stat, Tour };
 
 std::optional<Operation> IdentifyOperation(Endpoint endpoint, const FormBody& form);
 

@@ -23,7 +23,7 @@ std::string RefusalReply(Refusal refusal)
     return "error: " + std::string(RefusalText(refusal)) + "\n";
 }
 
-std::string LoginRefusedReply()
+std::string NoWordReply()
 {
     return "no\n";
 }

@@ -33,6 +33,7 @@ ParsedOptions ParseAdmin(const std::vector<std::string>& arguments)
         {"news", AdminAction::News, "--db", 2},
         {"backup", AdminAction::Backup, "--db", 1},
         {"picture", AdminAction::Picture, "--files", 2},
+        {"tour-server", AdminAction::TourServer, "--db", 5},
     };
     for (const auto& known : commands) {
         if (name != known.name) continue;
@@ -41,7 +42,7 @@ ParsedOptions ParseAdmin(const std::vector<std::string>& arguments)
         command.action = known.action;
         return command;
     }
-    return OptionsError{"admin commands: config, news, backup, picture"};
+    return OptionsError{"admin commands: config, news, backup, picture, tour-server"};
 }
 
 } // namespace
@@ -54,7 +55,9 @@ std::string_view Usage()
            "       corvane-service admin --db <url> config <name> <value>\n"
            "       corvane-service admin --db <url> news <title> <text>\n"
            "       corvane-service admin --db sqlite:<file> backup <new file>\n"
-           "       corvane-service admin --files <folder> picture <nick> <jpeg file>\n";
+           "       corvane-service admin --files <folder> picture <nick> <jpeg file>\n"
+           "       corvane-service admin --db <url> tour-server <gid> <Y|N> <address> <base port> <name>\n"
+           "                       (the game server's key, 16 to 128 characters, on standard input)\n";
 }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& arguments)

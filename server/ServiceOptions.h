@@ -10,13 +10,14 @@
 
 namespace corvane::server {
 
-enum class AdminAction { Config, News, Picture, Backup };
+enum class AdminAction { Config, News, Picture, Backup, TourServer };
 
 struct AdminCommand {
     DbUrl db;                     // for config, news and backup
     std::filesystem::path files;  // for picture: the downloads folder
     AdminAction action = AdminAction::Config;
     std::vector<std::string> arguments;
+    std::string secret; // tour-server: the game server's key, read from standard input (empty: keep the old)
 };
 
 struct OptionsError {

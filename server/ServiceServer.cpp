@@ -111,6 +111,7 @@ void ServiceServer::Route()
     post("/qel/results.php", Endpoint::Results);
     post("/qel/chat.php", Endpoint::Chat);
     post("/qel/stat.php", Endpoint::Stat);
+    post("/qel/tour.php", Endpoint::Tour);
 
     http_->Get("/get_ip.php", [](const httplib::Request& request, httplib::Response& response) {
         response.set_content(request.remote_addr, "text/plain");

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <iostream>
 #include <pthread.h>
+#include <string>
 #include <thread>
 
 using namespace corvane::server;
@@ -63,8 +64,11 @@ int main(int argc, char** argv)
         std::cerr << "corvane-service: " << error->message << "\n" << Usage();
         return 2;
     }
-    if (const auto* command = std::get_if<AdminCommand>(&options)) {
-        const std::string failure = RunAdmin(*command);
+    if (const auto* parsed = std::get_if<AdminCommand>(&options)) {
+        AdminCommand command = *parsed;
+        // The key comes on standard input, so it never shows in the process list.
+        if (command.action == AdminAction::TourServer) std::getline(std::cin, command.secret);
+        const std::string failure = RunAdmin(command);
         if (!failure.empty()) {
             std::cerr << "corvane-service admin: " << failure << "\n";
             return 1;

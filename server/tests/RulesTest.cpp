@@ -50,8 +50,8 @@ TEST(Refusals, NeverHoldAStatusWord)
         const std::string reply = RefusalReply(refusal);
         for (const char* word : {"ok", "is", "no", "$"}) EXPECT_FALSE(HoldsWord(reply, word)) << reply;
     }
-    EXPECT_TRUE(HoldsWord(LoginRefusedReply(), "no"));
-    EXPECT_FALSE(HoldsWord(LoginRefusedReply(), "$"));
+    EXPECT_TRUE(HoldsWord(NoWordReply(), "no"));
+    EXPECT_FALSE(HoldsWord(NoWordReply(), "$"));
     EXPECT_TRUE(HoldsWord(RegisteredReply(), "ok"));
     EXPECT_FALSE(HoldsWord(RegisteredReply(), "is"));
     EXPECT_TRUE(HoldsWord(NickTakenReply(), "is"));
