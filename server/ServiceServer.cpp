@@ -1,9 +1,11 @@
 #include "ServiceServer.h"
 
+#include "ClubPage.h"
 #include "Dispatch.h"
 #include "FieldRules.h"
 #include "FilePath.h"
 #include "Migrations.h"
+#include "MusicList.h"
 #include "SitePages.h"
 #include "storage/Cp1251.h"
 
@@ -128,6 +130,19 @@ void ServiceServer::Route()
     };
     page("/qel/config.php", ConfigPage);
     page("/qel/news.php", NewsPage);
+    page("/qel/club.php", ClubPage);
+    page("/club", ClubPage);
+
+    // The game reads the music list as UTF-8 lines and streams each track from "/musik/" + its line.
+    const auto music = [this](const httplib::Request&, httplib::Response& response) {
+        response.set_content(MusicList(config_.files), "text/plain; charset=utf-8");
+    };
+    http_->Get("/qel/music.php", music);
+    http_->Get("/musik/_playlist.html", music);
+    http_->Get(R"(/musik/([^/]+))", [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string name = request.matches[1].str();
+        SendFile(TrackFile(config_.files, name), TrackType(name), response);
+    });
 
     http_->Get(R"(/downloads/progr/cards/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
         SendFile(FileInFolder(config_.files, request.matches[1].str()), "application/octet-stream", response);

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static Service service;
     if (size == 0) return 0;
-    constexpr std::array endpoints{Endpoint::Account, Endpoint::Results, Endpoint::Chat, Endpoint::Stat};
+    constexpr std::array endpoints{Endpoint::Account, Endpoint::Results, Endpoint::Chat, Endpoint::Stat, Endpoint::Tour};
     const Endpoint endpoint = endpoints[data[0] % endpoints.size()];
     const std::string_view body(reinterpret_cast<const char*>(data + 1), size - 1);
     const Caller caller{"", "127.0.0.1", 1765600000};
