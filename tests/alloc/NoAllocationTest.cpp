@@ -7,6 +7,7 @@
 #include "engine/Effects.h"
 #include "engine/Random.h"
 #include "engine/SelfPlay.h"
+#include "engine/expert/MixedPlay.h"
 #include "tests/support/AllocationCounter.h"
 
 using namespace corvane;
@@ -55,4 +56,24 @@ TEST(Allocation, SelfPlayedDealsAllocateNothing)
 {
     for (const std::uint64_t seed : {1u, 7u, 2024u})
         EXPECT_EQ(AllocationsOfDeals(1000, seed), 0u) << "seed " << seed;
+}
+
+// The expert draws and searches its deals in place too.
+TEST(Allocation, ExpertDecisionsAllocateNothing)
+{
+    NullEffects effects;
+    Rng rng(5), expertRng(6);
+    expert::ExpertSeats seats;
+    seats.expert = {true, false, true};
+    seats.samples = 4;
+    Table t;
+    bool nextDeal = false;
+    const std::uint64_t before = alloc::AllocationCount();
+    for (int d = 0; d < 30; ++d) {
+        const DealOutcome o
+            = expert::PlayDealMixed(t, effects, rng, expertRng, nextDeal ? DealKind::Next : DealKind::Opening, seats);
+        nextDeal = !o.gameOver;
+        if (o.gameOver) ++t.rec.gameNumber;
+    }
+    EXPECT_EQ(alloc::AllocationCount() - before, 0u);
 }

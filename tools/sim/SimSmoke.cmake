@@ -77,7 +77,16 @@ set(bad_lines
   "--games|5|--seed|x"
   "--games|5|--games|6"
   "--games|5|--turbo|1"
-  "games|5")
+  "games|5"
+  "--games|5|--expert|0"
+  "--games|5|--expert|4"
+  "--games|5|--expert|1,1"
+  "--games|5|--expert|1,"
+  "--games|5|--expert|,2"
+  "--games|5|--expert|1|--expert|2"
+  "--games|5|--samples|8"
+  "--games|5|--expert|3|--samples|0"
+  "--games|5|--expert|3|--samples|10001")
 execute_process(COMMAND ${SIM} RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
 if(NOT rc EQUAL 2 OR NOT err MATCHES "usage: corvane-sim")
   message(FATAL_ERROR "corvane-sim without arguments: exit ${rc}, stderr '${err}'")
@@ -90,3 +99,20 @@ foreach(bad IN LISTS bad_lines)
     message(FATAL_ERROR "corvane-sim ${shown}: exit ${rc}, stderr '${err}', stdout '${out}'")
   endif()
 endforeach()
+
+# The expert against the rule players: the same summary, then its figures; same seed, same games.
+run_sim(expert_first --games 3 --seed 4 --expert 3 --samples 4)
+run_sim(expert_second --games 3 --seed 4 --expert 3 --samples 4)
+drop_last_line("${expert_first}" expert_first_summary)
+drop_last_line("${expert_second}" expert_second_summary)
+if(NOT expert_first_summary STREQUAL expert_second_summary)
+  message(FATAL_ERROR "two expert runs with seed 4 differ:\n${expert_first_summary}\n---\n${expert_second_summary}")
+endif()
+set(interval "-?[0-9]+\\.[0-9]+ \\(95 % confidence interval -?[0-9]+\\.[0-9]+ to -?[0-9]+\\.[0-9]+\\)")
+if(NOT expert_first_summary MATCHES "^games: 3\n.*signature: [0-9a-f]+\nexpert positions: 3\nexpert average game result: ${interval}\nexpert share of games won: ${interval}\n$")
+  message(FATAL_ERROR "the expert summary is not in the expected form:\n${expert_first_summary}")
+endif()
+run_sim(two_experts --games 2 --seed 4 --expert 1,3 --samples 2)
+if(NOT two_experts MATCHES "expert positions: 1 3\n")
+  message(FATAL_ERROR "two expert positions are not shown:\n${two_experts}")
+endif()
