@@ -111,12 +111,21 @@ TEST(Operations, AreToldApartByTheirMarkers)
         {Endpoint::Results, "gid=801&stat1=1&stat2=0", Operation::StatCounts},
         {Endpoint::Stat, "gid=801", Operation::StatRead},
         {Endpoint::Chat, "gid=100", Operation::WorldRead},
+        {Endpoint::Tour, "readtable310=81&gid=81", Operation::TourTables},
+        {Endpoint::Tour, "serverinforead=0&gid=81", Operation::TourServer},
+        // The place post carries "score1" and "rating1" too, the score save's value fields.
+        {Endpoint::Tour, "client3on1=0&gid=81&num=1&can=1&nick1=a&score1=0&rating1=0&kon1=0", Operation::TourPlace},
+        {Endpoint::Tour, "readclient2=0&gid=81&num=1", Operation::TourClient},
+        {Endpoint::Tour, "readrating3=0&nick=a", Operation::TourRating},
+        {Endpoint::Tour, "top10s=0&nick=z", Operation::TourTopTen},
+        {Endpoint::Tour, "places=0&score1=5", Operation::TourScore},
     };
     for (const auto& c : cases) {
         const FormBody form = FormBody::Split(c.body, limits);
         EXPECT_EQ(IdentifyOperation(c.endpoint, form), c.operation) << c.body;
     }
     EXPECT_FALSE(IdentifyOperation(Endpoint::Account, FormBody::Split("x=1", limits)).has_value());
+    EXPECT_FALSE(IdentifyOperation(Endpoint::Tour, FormBody::Split("gid=81", limits)).has_value());
 }
 
 TEST(PostgresStatements, NumberTheirPlaceholdersOutsideLiterals)
