@@ -14,6 +14,11 @@ namespace {
 
 enum class PlaceChange { Clear = 0, Take = 1, Leave = 2 };
 
+// The players at places, with their records: the player columns and the address follow.
+const std::string kPlacesFrom = std::string(kTourPlayerColumns) +
+                                ", p.ip FROM tour_places p JOIN accounts a ON a.nick_key = p.nick_key "
+                                "LEFT JOIN tour_records r ON r.nick_key = p.nick_key ";
+
 struct GameServer {
     std::string state = "N";
     std::string address = "0.0.0.0";
@@ -69,9 +74,7 @@ ServiceReply ReadTourTables(OpContext& context)
     if (!gid || !ParseInteger(form.GetOr("readtable310", ""), 0, kTourGidMax)) return Refused(Refusal::BadField);
     const GameServer server = ServerOf(context.db, *gid);
     const SqlRows rows = context.db.Run(
-        "SELECT p.num, p.place, " + std::string(kTourPlayerColumns) +
-            ", p.ip FROM tour_places p JOIN accounts a ON a.nick_key = p.nick_key "
-            "LEFT JOIN tour_records r ON r.nick_key = p.nick_key WHERE p.gid = ?",
+        "SELECT p.num, p.place, " + kPlacesFrom + "WHERE p.gid = ?",
         {*gid});
     std::array<std::array<std::vector<std::string>, kTourPlaces>, kTourTables> places;
     for (auto& table : places) table.fill(FreePlaceFields());
@@ -109,9 +112,7 @@ ServiceReply ReadTourClient(OpContext& context)
     const auto place = PlaceDigit(form.SuffixAfter("readclient").value_or(""));
     if (!gid || !table || !place) return Refused(Refusal::BadField);
     const SqlRows rows = context.db.Run(
-        "SELECT " + std::string(kTourPlayerColumns) +
-            ", p.ip FROM tour_places p JOIN accounts a ON a.nick_key = p.nick_key "
-            "LEFT JOIN tour_records r ON r.nick_key = p.nick_key WHERE p.gid = ? AND p.num = ? AND p.place = ?",
+        "SELECT " + kPlacesFrom + "WHERE p.gid = ? AND p.num = ? AND p.place = ?",
         {*gid, *table, *place});
     return {RecordReply(rows.empty() ? FreePlaceFields() : PlayerFields(rows.front(), 0), '*') + "\n", {}};
 }
