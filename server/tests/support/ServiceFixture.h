@@ -2,10 +2,10 @@
 // the requests most tests start from.
 #pragma once
 
+#include "PostgresServer.h"
+#include "ReplyReader.h"
+#include "RunningService.h"
 #include "server/ConnectionPool.h"
-#include "support/PostgresServer.h"
-#include "support/ReplyReader.h"
-#include "support/RunningService.h"
 
 #include <gtest/gtest.h>
 
