@@ -20,15 +20,21 @@ struct Child {
     FILE* out = nullptr;
 };
 
-Child Start(const std::vector<std::string>& arguments)
+// The program with its standard input given whole and its standard output to read.
+Child Start(const std::vector<std::string>& arguments, const std::string& input = {})
 {
     int pipeFds[2];
+    int inputFds[2];
     if (pipe(pipeFds) != 0) return {};
+    if (pipe(inputFds) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
+        dup2(inputFds[0], STDIN_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
+        close(inputFds[0]);
+        close(inputFds[1]);
         std::vector<char*> argv;
         std::string program = CORVANE_SERVICE_PATH;
         argv.push_back(program.data());
@@ -39,6 +45,10 @@ Child Start(const std::vector<std::string>& arguments)
         _exit(127);
     }
     close(pipeFds[1]);
+    close(inputFds[0]);
+    // Small enough for the pipe's buffer, so the write never waits for the child.
+    if (!input.empty() && write(inputFds[1], input.data(), input.size()) < 0) close(inputFds[1]);
+    close(inputFds[1]);
     return {pid, fdopen(pipeFds[0], "r")};
 }
 
@@ -94,10 +104,10 @@ TEST(ServiceProcess, AdminCommandsReachTheRunningService)
     const std::string url = "sqlite:" + db.string();
     const std::filesystem::path files = db.string() + ".files";
     const auto admin = [&url](const std::vector<std::string>& command, const std::string& where = "--db",
-                              const std::string& place = {}) {
+                              const std::string& place = {}, const std::string& input = {}) {
         std::vector<std::string> arguments{"admin", where, place.empty() ? url : place};
         arguments.insert(arguments.end(), command.begin(), command.end());
-        Child child = Start(arguments);
+        Child child = Start(arguments, input);
         const int status = Wait(child.pid);
         fclose(child.out);
         return status;
@@ -118,6 +128,12 @@ TEST(ServiceProcess, AdminCommandsReachTheRunningService)
     EXPECT_EQ(admin({"backup", backup.string()}), 0);
     EXPECT_TRUE(std::filesystem::exists(backup));
     EXPECT_EQ(admin({"backup", backup.string()}), 1); // never over an existing file
+    // The game server's key comes on standard input; an empty line keeps the key set before.
+    const std::vector<std::string> tour{"tour-server", "81", "Y", "10.0.0.5", "25700", "Main hall"};
+    EXPECT_EQ(admin(tour, "--db", {}, "short\n"), 1);
+    EXPECT_EQ(admin(tour, "--db", {}, "k3y-of-the-game-server-7\n"), 0);
+    EXPECT_EQ(admin({"tour-server", "81", "N", "10.0.0.6", "25800", "Hall"}, "--db", {}, "\n"), 0);
+    EXPECT_EQ(admin({"tour-server", "81", "Y", "10.0.0.6", "65530", "Hall"}, "--db", {}, "\n"), 1); // ports past 65535
 
     Child child = Start({"--port", "0", "--db", url, "--files", files.string()});
     std::array<char, 128> line{};
@@ -158,6 +174,18 @@ TEST(ServiceProcess, AdminCommandsReachTheRunningService)
         ASSERT_TRUE(refused) << path;
         EXPECT_EQ(refused->status, 404) << path;
     }
+
+    const auto tourPost = [&client](const std::string& body) {
+        const auto reply = client.Post("/qel/tour.php", body, "application/x-www-form-urlencoded");
+        return reply ? reply->body : std::string("<no reply>");
+    };
+    EXPECT_EQ(tourPost("serverinforead=0&gid=81"), "$N 10.0.0.6 25800 Hall*\n");
+    ASSERT_TRUE(client.Post("/qel/account.php",
+                            "nick=Bob&pw=bob123&city=Moscow&country1=Europe&country2=1-001&sex=M&email=b@x.ru"
+                            "&dater=01.01.2026&R01=x&R02=x&R03=x&R04=0&R05=0&R06=0",
+                            "application/x-www-form-urlencoded"));
+    EXPECT_EQ(tourPost("placek=0&kon1=2&nick=Bob&key=k3y-of-the-game-server-7"), "$1\n");
+    EXPECT_EQ(tourPost("readrating3=0&nick=Bob"), "$Bob 0 2 0 1-001 Moscow M 0.0.0.0*\n");
 
     kill(child.pid, SIGTERM);
     EXPECT_EQ(Wait(child.pid), 0);
