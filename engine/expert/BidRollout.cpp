@@ -25,7 +25,7 @@ int PlayedOutValue(const std::array<CardMask, 3>& hands, int maker, int trump, i
     s.maker = maker;
     s.trump = trump;
     s.leader = leader;
-    return DealValueFor(p, maker, BestMakerTricks(s));
+    return DealValueFor(p, maker, MakerOutcome(s));
 }
 
 // Trump made in the first round: the dealer takes the up-card and puts out (by the rules, or
@@ -49,28 +49,45 @@ int AfterFirstRoundPlay(const GameRecord& rec, std::array<CardMask, 3> hands, in
 
 } // namespace
 
-GameRecord SampledRecord(const GameRecord& real, const std::array<CardMask, 3>& hands)
+GameRecord SampledRecord(const GameRecord& real, const std::array<CardMask, 3>& hands, int upCard)
 {
     GameRecord rec = real;
+    if (upCard != kNoCardIndex) rec.deck[24] = SlotOf(CardOfIndex(upCard));
     for (int q = 1; q <= 3; ++q) {
         Hand& h = rec.hands[q];
         h.slots = SlotsOf(hands[q - 1]);
-        SortHand(h, real.deck[24].card.suit);
+        SortHand(h, rec.deck[24].card.suit);
     }
     return rec;
 }
 
-bool AgreesWithPasses(const GameRecord& sampled, Byte state)
+bool AgreesWithBids(const GameRecord& sampled, const GameRecord& real, int self)
 {
-    const State::Round round = State::RoundOf(state);
-    const int turn = State::TurnOf(state);
-    const int f = sampled.firstBidder;
+    // The bids so far: first-round passes from the first bidder up to the turn (or the maker, or
+    // all three), then second-round passes likewise, then the maker's bid.
+    const int f = real.firstBidder;
+    const bool taken = !IsRealCard(real.deck[24].card);
+    State::Round round = State::RoundOf(real.state);
+    int upTo = State::TurnOf(real.state); // the first position that has not bid in `round`
+    int maker = 0;
+    if (round != State::Round::First && round != State::Round::Second) {
+        maker = real.maker;
+        if (maker < 1 || maker > 3) return true;
+        round = taken ? State::Round::First : State::Round::Second;
+        upTo = maker;
+    }
+    const auto asked = [&](int q) { return q != self && !(taken && q == sampled.dealer); };
     if (round == State::Round::Second)
         for (int q = 1; q <= 3; ++q)
-            if (FirstRoundBid(sampled, q)) return false;
-    for (int q = f; q != turn; q = Next(q)) {
+            if (asked(q) && FirstRoundBid(sampled, q)) return false;
+    for (int q = f; q != upTo; q = Next(q)) {
+        if (!asked(q)) continue;
         if (round == State::Round::First && FirstRoundBid(sampled, q)) return false;
         if (round == State::Round::Second && SecondRoundBid(sampled, q) != Suit::None) return false;
+    }
+    if (maker != 0 && asked(maker)) {
+        if (round == State::Round::First) return FirstRoundBid(sampled, maker);
+        return SecondRoundBid(sampled, maker) == real.trump;
     }
     return true;
 }

@@ -15,11 +15,14 @@ struct BidTry {
     Byte suit = Suit::None;
 };
 
-// The record of a sampled deal as the rule players read it: hands sorted under the up-card's suit.
-GameRecord SampledRecord(const GameRecord& real, const std::array<CardMask, 3>& hands);
+// The record of a sampled deal as the rule players read it while bidding: the up-card on the deck,
+// the hands sorted under its suit.
+GameRecord SampledRecord(const GameRecord& real, const std::array<CardMask, 3>& hands, int upCard);
 
-// Whether the rule players would have passed where the positions before the turn passed.
-bool AgreesWithPasses(const GameRecord& sampled, Byte state);
+// Whether the rule players, holding the hands of `sampled` while bidding, would have bid as the
+// positions other than `self` did so far in `real`. A dealer who took the up-card is not asked:
+// the card he put out is not known.
+bool AgreesWithBids(const GameRecord& sampled, const GameRecord& real, int self);
 
 // The deal's value for position p (DealValueFor; 0 when thrown in) when p's decision at `state`
 // is `tried` and everything after it goes as the rule players bid and as exact play goes.

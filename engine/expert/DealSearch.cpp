@@ -65,6 +65,12 @@ int BestMakerTricks(const PlayState& s)
     return Search(s, -1, 6);
 }
 
+int MakerOutcome(const PlayState& s)
+{
+    if (Search(s, 2, 3) < 3) return 0;
+    return Search(s, 4, 5) < 5 ? 3 : 5;
+}
+
 int DealValueFor(int p, int maker, int makerTricks)
 {
     const int makerPoints = makerTricks == 5 ? 3 : makerTricks >= 3 ? 1 : 0;

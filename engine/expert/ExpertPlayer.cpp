@@ -11,14 +11,26 @@ namespace corvane::expert {
 
 namespace {
 
-// Draws until the passes seen are ones the rule players would have made, a few times at most.
-GameRecord SampleBiddingDeal(const GameRecord& rec, const Knowledge& k, Rng& rng)
+constexpr int kAgreeTries = 16;
+
+// The hands each position held while bidding: the hand now and the cards it has played.
+std::array<CardMask, 3> BiddingHands(const Knowledge& k, std::array<CardMask, 3> hands)
 {
-    constexpr int kTries = 16;
-    GameRecord sampled = SampledRecord(rec, SampleHands(k, rng));
-    for (int i = 1; i < kTries && !AgreesWithPasses(sampled, rec.state); ++i)
-        sampled = SampledRecord(rec, SampleHands(k, rng));
-    return sampled;
+    for (int q = 0; q < 3; ++q)
+        hands[q] |= k.played[q];
+    return hands;
+}
+
+// Draws until the bids seen are ones the rule players would have made, a few times at most.
+std::array<CardMask, 3> DrawAgreeing(const GameRecord& rec, const Knowledge& k, Rng& rng)
+{
+    std::array<CardMask, 3> hands = SampleHands(k, rng);
+    if (k.upCard == kNoCardIndex) return hands;
+    for (int i = 1; i < kAgreeTries; ++i) {
+        if (AgreesWithBids(SampledRecord(rec, BiddingHands(k, hands), k.upCard), rec, k.self)) break;
+        hands = SampleHands(k, rng);
+    }
+    return hands;
 }
 
 // The tried decision with the greatest summed rollout value; the first on ties.
@@ -29,7 +41,7 @@ int BestBidTry(const GameRecord& rec, const DealWitness& seen, int p, Rng& rng, 
     const Knowledge k = KnowledgeOf(rec, seen, p);
     std::array<long, N> sums {};
     for (int s = 0; s < samples; ++s) {
-        const GameRecord sampled = SampleBiddingDeal(rec, k, rng);
+        const GameRecord sampled = SampledRecord(rec, DrawAgreeing(rec, k, rng), k.upCard);
         for (int i = 0; i < count; ++i)
             sums[i] += RolloutValue(sampled, rec.state, p, tries[i]);
     }
@@ -89,7 +101,7 @@ int ExpertPlayer::PutOut(const GameRecord& rec, const DealWitness& seen, int p, 
     const int trump = codes::SuitIndexOf(rec.trump);
     std::array<long, kCards> sums {};
     for (int s = 0; s < samples_; ++s) {
-        const std::array<CardMask, 3> hands = SampleHands(k, rng);
+        const std::array<CardMask, 3> hands = DrawAgreeing(rec, k, rng);
         for (CardMask m = k.own; m != 0; m &= m - 1) {
             const int c = LowestIndex(m);
             PlayState st;
@@ -98,7 +110,7 @@ int ExpertPlayer::PutOut(const GameRecord& rec, const DealWitness& seen, int p, 
             st.trump = trump;
             st.maker = rec.maker;
             st.leader = rec.firstBidder;
-            sums[c] += DealValueFor(p, rec.maker, BestMakerTricks(st));
+            sums[c] += DealValueFor(p, rec.maker, MakerOutcome(st));
         }
     }
     int best = LowestIndex(k.own);
@@ -118,12 +130,12 @@ int ExpertPlayer::CardToPlay(const GameRecord& rec, const DealWitness& seen, int
     if (CountOf(legal) == 1) return HandIndexOf(rec, p, LowestIndex(legal));
     std::array<long, kCards> sums {};
     for (int s = 0; s < samples_; ++s) {
-        const PlayState drawn = StateOf(rec, SampleHands(k, rng));
+        const PlayState drawn = StateOf(rec, DrawAgreeing(rec, k, rng));
         for (CardMask m = legal; m != 0; m &= m - 1) {
             const int c = LowestIndex(m);
             PlayState next = drawn;
             Play(next, p, c);
-            sums[c] += DealValueFor(p, rec.maker, BestMakerTricks(next));
+            sums[c] += DealValueFor(p, rec.maker, MakerOutcome(next));
         }
     }
     int best = LowestIndex(legal);

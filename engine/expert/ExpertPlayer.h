@@ -11,7 +11,7 @@
 namespace corvane::expert {
 
 // Deals drawn per decision: the default decides well within a tenth of a second here.
-inline constexpr int kDefaultSamples = 64;
+inline constexpr int kDefaultSamples = 160;
 
 enum class DecisionKind : Byte { FirstRoundBid, SecondRoundBid, PutOut, Card };
 

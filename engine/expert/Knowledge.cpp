@@ -70,6 +70,35 @@ bool TryDraw(const Knowledge& k, Rng& rng, bool keepVoids, std::array<CardMask, 
     return room[0] == 0 && room[1] == 0 && room[2] == 0;
 }
 
+// Who played each card: the played list holds the collected tricks in the order of their places,
+// the first led by the first bidder and each next one by the winner of the one before.
+std::array<CardMask, 3> PlayedByPosition(const GameRecord& rec)
+{
+    std::array<CardMask, 3> by {};
+    const int trump = codes::SuitIndexOf(rec.trump);
+    if (trump == 0 || rec.firstBidder < 1 || rec.firstBidder > 3) return by;
+    const TrumpTables& tt = kTrumpTables[trump];
+    int leader = rec.firstBidder;
+    for (int first = 1; first + 2 <= rec.playedCount && first + 2 <= 15; first += 3) {
+        std::array<int, 3> trick {};
+        for (int k = 0; k < 3; ++k)
+            trick[k] = IndexOfCard(rec.played[first + k]);
+        if (trick[0] == kNoCardIndex || trick[1] == kNoCardIndex || trick[2] == kNoCardIndex) return by;
+        const int led = tt.suitOf[trick[0]];
+        int best = 0;
+        for (int k = 0; k < 3; ++k) {
+            by[(leader + k - 1) % 3] |= Bit(trick[k]);
+            if (PowerOf(tt, trump, led, trick[k]) > PowerOf(tt, trump, led, trick[best])) best = k;
+        }
+        leader = (leader + best - 1) % 3 + 1;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        const int c = IndexOfCard(rec.table[k].card);
+        if (c != kNoCardIndex && rec.leader >= 1 && rec.leader <= 3) by[(rec.leader + k - 2) % 3] |= Bit(c);
+    }
+    return by;
+}
+
 } // namespace
 
 Knowledge KnowledgeOf(const GameRecord& rec, const DealWitness& seen, int p)
@@ -100,6 +129,7 @@ Knowledge KnowledgeOf(const GameRecord& rec, const DealWitness& seen, int p)
         && (k.unseen & Bit(k.upCard)) != 0)
         k.pinned[d - 1] = Bit(k.upCard);
 
+    k.played = PlayedByPosition(rec);
     const int trump = codes::SuitIndexOf(rec.trump);
     for (int q = 1; q <= 3; ++q) {
         k.counts[q - 1] = rec.hands[q].count;

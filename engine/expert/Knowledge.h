@@ -18,6 +18,7 @@ struct Knowledge {
     std::array<int, 3> counts {}; // cards each position holds
     std::array<CardMask, 3> pinned {}; // unseen cards known to be in a hand (a taken up-card)
     std::array<CardMask, 3> barred {}; // cards a hand cannot hold (suits it showed void in)
+    std::array<CardMask, 3> played {}; // the cards each position has played in this deal
     int upCard = kNoCardIndex;
 };
 

@@ -76,6 +76,28 @@ INSTANTIATE_TEST_SUITE_P(Expert, DealSearchCases, ::testing::ValuesIn(kSearchCas
         return name;
     });
 
+// The two narrow searches must tell the same outcome as the exact count, on whole random deals.
+TEST(Expert, NarrowSearchesTellTheExactOutcome)
+{
+    Rng rng(21);
+    for (int deal = 0; deal < 300; ++deal) {
+        std::array<int, kCards> order;
+        for (int c = 0; c < kCards; ++c)
+            order[c] = c;
+        for (int i = kCards - 1; i > 0; --i)
+            std::swap(order[i], order[rng.Uniform(static_cast<std::uint32_t>(i + 1)) - 1]);
+        PlayState s;
+        for (int i = 0; i < 15; ++i)
+            s.hands[i / 5] |= Bit(order[i]);
+        s.trump = rng.Uniform(4);
+        s.leader = rng.Uniform(3);
+        s.maker = rng.Uniform(3);
+        const int exact = BestMakerTricks(s);
+        const int outcome = exact == 5 ? 5 : exact >= 3 ? 3 : 0;
+        EXPECT_EQ(MakerOutcome(s), outcome) << "deal " << deal;
+    }
+}
+
 TEST(Expert, DealValuesFollowTheScoring)
 {
     struct Row {
@@ -87,8 +109,8 @@ TEST(Expert, DealValuesFollowTheScoring)
     }
 }
 
-// A record in trick play: position 1 made hearts, position 2 showed void in clubs, and the
-// dealer (position 3... here 2) took the up-card.
+// A record in trick play: position 1 made hearts in the first round and dealer 2 took the up-card;
+// position 3 led the ace of clubs, 1 followed, 2 trumped it (showing void in clubs) and leads.
 GameRecord PlayRecord()
 {
     GameRecord rec = EmptyRecord();
@@ -96,8 +118,8 @@ GameRecord PlayRecord()
     rec.maker = 1;
     rec.dealer = 2;
     rec.firstBidder = 3;
-    rec.leader = 1;
-    rec.state = State::Play1;
+    rec.leader = 2;
+    rec.state = State::Play2;
     rec.nextPlace = 1;
     rec.trickNumber = 2;
     rec.hands[1].slots = test::SlotsFrom("JH AH KS 9D");
@@ -110,8 +132,7 @@ GameRecord PlayRecord()
     rec.played[3] = test::CardFrom("KH");
     rec.playedCount = 3;
     rec.voids[2][SuitIndex(Suit::Clubs)] = true;
-    rec.tricksWon[1] = 0;
-    rec.tricksWon[3] = 1;
+    rec.tricksWon[2] = 1;
     return rec;
 }
 
@@ -120,6 +141,7 @@ TEST(Expert, DrawnDealsAgreeWithEverythingSeen)
     const GameRecord rec = PlayRecord();
     const DealWitness seen {test::CardFrom("QH"), kNoCard}; // position 2 took the queen of hearts
     const Knowledge k = KnowledgeOf(rec, seen, 1);
+    EXPECT_EQ(k.played, (std::array<CardMask, 3> {MaskFrom("9C"), MaskFrom("KH"), MaskFrom("AC")}));
     const CardMask clubs = kTrumpTables[1].suitCards[SuitIndex(Suit::Clubs)];
     const CardMask seenCards = MaskFrom("JH AH KS 9D AC 9C KH");
     Rng rng(5);
@@ -214,7 +236,7 @@ TEST(Expert, HasNoDecisionOutOfTurn)
     const ExpertPlayer expert(4);
     Rng rng(1);
     GameRecord rec = PlayRecord();
-    EXPECT_FALSE(expert.Decide(rec, {}, 2, rng).has_value());
+    EXPECT_FALSE(expert.Decide(rec, {}, 1, rng).has_value());
     rec.state = State::TrickDone;
     EXPECT_FALSE(expert.Decide(rec, {}, 1, rng).has_value());
     EXPECT_FALSE(expert.Decide(rec, {}, 0, rng).has_value());
