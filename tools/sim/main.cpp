@@ -18,10 +18,11 @@ namespace {
 // Far more deals than any game needs; only a fault in the engine gets there.
 constexpr int kMaxDealsPerGame = 10000;
 
-// Plays the games of the options into stats; false when a game did not come to an end.
-bool PlayGames(const sim::SimOptions& options, sim::SimStats& stats)
+// Plays the games of the options into stats, each deal by playDeal(table, rng, kind, hash), and
+// shows every finished game to gameOver; false when a game did not come to an end.
+template <class PlayDeal, class GameOver>
+bool PlayGames(const sim::SimOptions& options, sim::SimStats& stats, PlayDeal playDeal, GameOver gameOver)
 {
-    NullEffects effects;
     Rng rng(options.seed);
     DecisionHash hash;
     for (std::uint64_t g = 1; g <= options.games; ++g) {
@@ -29,12 +30,13 @@ bool PlayGames(const sim::SimOptions& options, sim::SimStats& stats)
         t.rec.gameNumber = static_cast<int>(g);
         bool over = false;
         for (int d = 0; d < kMaxDealsPerGame && !over; ++d) {
-            const DealOutcome o = PlayDealSelf(t, effects, rng, d > 0 ? DealKind::Next : DealKind::Opening, &hash);
+            const DealOutcome o = playDeal(t, rng, d > 0 ? DealKind::Next : DealKind::Opening, &hash);
             stats.Count(o);
             over = o.gameOver;
         }
         if (!over) return false;
         ++stats.games;
+        gameOver(t.rec);
     }
     stats.signature = hash.Value();
     return true;
@@ -45,33 +47,32 @@ bool HasExpert(const sim::SimOptions& options)
     return options.expert[0] || options.expert[1] || options.expert[2];
 }
 
+bool PlayRuleGames(const sim::SimOptions& options, sim::SimStats& stats)
+{
+    NullEffects effects;
+    return PlayGames(
+        options, stats,
+        [&](Table& t, Rng& rng, DealKind kind, DecisionHash* hash) {
+            return PlayDealSelf(t, effects, rng, kind, hash);
+        },
+        [](const GameRecord&) {});
+}
+
 // The same games with the expert in some positions; its own draws come from a generator of their
 // own, so the shuffles are those of the seed.
 bool PlayExpertGames(const sim::SimOptions& options, sim::SimStats& stats, sim::ExpertStats& expertStats)
 {
     NullEffects effects;
-    Rng rng(options.seed);
     Rng expertRng(options.seed ^ 0x5EEDE0F1A5ull);
     expert::ExpertSeats seats;
     seats.expert = options.expert;
     if (options.samples > 0) seats.samples = options.samples;
-    DecisionHash hash;
-    for (std::uint64_t g = 1; g <= options.games; ++g) {
-        Table t;
-        t.rec.gameNumber = static_cast<int>(g);
-        bool over = false;
-        for (int d = 0; d < kMaxDealsPerGame && !over; ++d) {
-            const DealOutcome o = expert::PlayDealMixed(
-                t, effects, rng, expertRng, d > 0 ? DealKind::Next : DealKind::Opening, seats, &hash);
-            stats.Count(o);
-            over = o.gameOver;
-        }
-        if (!over) return false;
-        ++stats.games;
-        expertStats.CountGame(t.rec, options.expert);
-    }
-    stats.signature = hash.Value();
-    return true;
+    return PlayGames(
+        options, stats,
+        [&](Table& t, Rng& rng, DealKind kind, DecisionHash* hash) {
+            return expert::PlayDealMixed(t, effects, rng, expertRng, kind, seats, hash);
+        },
+        [&](const GameRecord& rec) { expertStats.CountGame(rec, options.expert); });
 }
 
 } // namespace
@@ -90,7 +91,7 @@ int main(int argc, char** argv)
     // the machine is doing.
     const std::clock_t start = std::clock();
     const bool finished
-        = withExpert ? PlayExpertGames(*options, stats, expertStats) : PlayGames(*options, stats);
+        = withExpert ? PlayExpertGames(*options, stats, expertStats) : PlayRuleGames(*options, stats);
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     if (!finished) {
         std::cerr << "corvane-sim: game " << stats.games + 1 << " did not end\n";
