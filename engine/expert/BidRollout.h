@@ -28,8 +28,8 @@ bool AgreesWithBids(const GameRecord& sampled, const GameRecord& real, int self)
 // is `tried` and everything after it goes as the rule players bid and as exact play goes.
 int RolloutValue(const GameRecord& sampled, Byte state, int p, BidTry tried);
 
-// The best put-out for dealer d holding six cards under trump: index of the card in `hand6`
-// whose removal gives position p the best exact deal value, with the other hands as given.
+// The best put-out for dealer d, who holds six cards in `hands`: the card whose removal gives
+// position p the best deal value by exact play, the other hands as given.
 int BestPutOutCard(const std::array<CardMask, 3>& hands, int d, int maker, int trump, int leader, int p);
 
 } // namespace corvane::expert
