@@ -62,8 +62,8 @@ void DialogPrompts::Attention(const QString& line1, const QString& line2, const 
 PlayerEntry DialogPrompts::Welcome(int slot, const std::optional<storage::Member>& member,
     const QString& lastName, const std::optional<QString>& renameFrom)
 {
-    return EntryOf(windows::TFormPassword::Open(
-        parent_(), slot, member, lastName, language_(), renameFrom, buttons_(), windows::UsableDialogDesign(design_())));
+    return EntryOf(windows::TFormPassword::Open(parent_(), slot, member, lastName, Look(), renameFrom,
+        animate_ ? animate_() : true, [this] { DesignKept(true); }));
 }
 
 PlayerEntry EntryOf(const windows::WelcomeResult& r)
@@ -124,8 +124,6 @@ PlayerEntry DialogPrompts::WelcomeLan(int slot, const std::optional<storage::Mem
     const QString& lastName, storage::Settings& settings, const LanStarter& start)
 {
     if (slot >= 1 && slot <= 5 && !member) return EntryOf(windows::WelcomeResult {false, {}, {}, {}, 0, 0, lastName});
-    windows::TFormPassword window(slot, member, lastName, language_(), std::nullopt, parent_(), buttons_());
-    window.WearDesign(windows::UsableDialogDesign(design_()));
     windows::LanWelcome lan;
     lan.settings = &settings;
     lan.start = [&start](const windows::WelcomeResult& r, const windows::LanTarget& target) {
@@ -138,8 +136,10 @@ PlayerEntry DialogPrompts::WelcomeLan(int slot, const std::optional<storage::Mem
         lan.help = [this] {
             QDesktopServices::openUrl(QUrl(QString::fromStdString(publisherSite_) + QStringLiteral("/help/router.html")));
         };
-    window.SetLan(std::move(lan));
+    windows::TFormPassword window(
+        slot, member, lastName, Look(), std::move(lan), std::nullopt, parent_(), animate_ ? animate_() : true);
     window.exec();
+    DesignKept(window.DesignFellBack());
     return EntryOf(window.Result());
 }
 
@@ -151,6 +151,7 @@ WaitAnswer DialogPrompts::Wait(LanJoin role, const std::function<void(WaitWindow
     // A report may have come before the loop ran.
     const bool started = window.plan().outcome() == windows::WaitOutcome::Start || window.exec() == QDialog::Accepted;
     opened(nullptr);
+    DesignKept(window.DesignFellBack());
     return started ? WaitAnswer::Start : WaitAnswer::Cancel;
 }
 

@@ -39,6 +39,11 @@ bool NeedsGraphicsPack(DialogDesign design)
     return design != DialogDesign::Aristocratic;
 }
 
+QString WindowPictureName(const DialogPictureNames& names)
+{
+    return names.windowPicture.isEmpty() ? names.window : names.windowPicture;
+}
+
 DialogHeaderPictures HeaderPicturesFor(DialogDesign design, const DialogPictureNames& names, const QString& suffix)
 {
     DialogHeaderPictures h;
@@ -67,7 +72,7 @@ DialogHeaderPictures HeaderPicturesFor(DialogDesign design, const DialogPictureN
         break;
     }
     case DialogDesign::Purple:
-        h.background = {names.window, PictureSource::GraphicsPack, {0, 0}};
+        h.background = {WindowPictureName(names), PictureSource::GraphicsPack, {0, 0}};
         h.overlay = {names.window + suffix, PictureSource::GraphicsPack, {0, 0}};
         break;
     }

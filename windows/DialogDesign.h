@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include <QColor>
 #include <QImage>
@@ -39,10 +40,24 @@ struct DialogPicture {
 
 // What identifies a window's pictures: "Speed" with "GFormSpeed", "EndGame" with "GFormEndG", ...
 struct DialogPictureNames {
+    DialogPictureNames() = default;
+    DialogPictureNames(QString title, QString window, int headerWidth = 300, QString windowPicture = {})
+        : title(std::move(title))
+        , window(std::move(window))
+        , headerWidth(headerWidth)
+        , windowPicture(std::move(windowPicture))
+    {
+    }
+
     QString title; // built-in title picture of design 2, before the language suffix
     QString window; // the graphics pack's window picture; + the suffix is its title picture
     int headerWidth = 300; // the wider plates and ribbons go to wider windows
+    // Design 4's window picture of a window that comes in more than one size; empty: `window`.
+    QString windowPicture;
 };
+
+// The graphics pack's window picture of design 4.
+QString WindowPictureName(const DialogPictureNames& names);
 
 struct DialogHeaderPictures {
     DialogDesign design = DialogDesign::Aristocratic;

@@ -19,7 +19,7 @@ constexpr int kOverlayShift = 5;
 QImage WindowPicture(const DialogLook& look, const DialogPictureNames& names)
 {
     if (!NeedsGraphicsPack(UsableDialogDesign(look.design))) return {};
-    return LoadDialogPicture({names.window, PictureSource::GraphicsPack, {}}, look.graphics);
+    return LoadDialogPicture({WindowPictureName(names), PictureSource::GraphicsPack, {}}, look.graphics);
 }
 
 } // namespace

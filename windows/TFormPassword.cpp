@@ -1,14 +1,14 @@
 #include "TFormPassword.h"
 
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "DialogAnimation.h"
 #include "DialogOk.h"
 #include "HashEdit.h"
+#include "TextFit.h"
 #include "WordText.h"
 
 namespace corvane::windows {
@@ -17,32 +17,85 @@ using words::W;
 
 namespace {
 
-TQelCardsButton* DialogButton(const QString& text, const DialogButtons& look, QWidget* parent)
+constexpr int kLabelFontHeight = 15;
+constexpr int kButtonFontHeight = 20;
+constexpr int kButtonWidth = 120;
+constexpr int kButtonGap = 8;
+constexpr int kEditWidth = 140;
+constexpr int kLabelGap = 6;
+constexpr int kMessageFontHeight = 16;
+constexpr int kRoleBoxHeight = 60;
+constexpr int kLanLabelWidth = 220;
+constexpr int kBoxGap = 8;
+
+WelcomeForm FormOf(const std::optional<LanWelcome>& lan)
 {
-    auto* button = MakeDialogButton(text, look, parent);
-    // Enter belongs to the edits; a default button would run OK a second time.
-    button->setAutoDefault(false);
-    return button;
+    return lan ? WelcomeForm::Lan : WelcomeForm::Offline;
+}
+
+// A label whose text is written smaller rather than cut when a language's words are long.
+QLabel* RowLabel(const QString& text, const QFont& font, const QRect& box, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(FitText(font, text, box.size(), Wrap::OneLine));
+    label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    label->setGeometry(box);
+    return label;
 }
 
 } // namespace
 
-// Lays out the picture, the three edits with their labels, the message label and the two buttons.
+// Places the picture, the three edits with their labels, the LAN form, the message label and the two
+// buttons under the header of the design shown.
 TFormPassword::TFormPassword(int slot, const std::optional<storage::Member>& member, const QString& lastName,
-    int language, const std::optional<QString>& renameCurrentName, QWidget* parent, const DialogButtons& look)
-    : QDialog(parent)
-    , check_(slot, member, language)
-    , language_(language)
+    const DialogLook& look, std::optional<LanWelcome> lan, const std::optional<QString>& renameCurrentName,
+    QWidget* parent, bool animate)
+    : DesignedDialog(look, WelcomePictureNames(FormOf(lan)), kWelcomeHeaderLeft, parent)
+    , check_(slot, member, look.language)
+    , language_(look.language)
+    , placement_(WelcomePlacementFor(frame().shown(), FormOf(lan)))
+    , lan_(std::move(lan))
     , lastName_(lastName)
 {
-    setWindowTitle(WordText(W::Welcome, language));
-    setModal(true);
+    const WelcomePlacement& at = placement_;
+    setObjectName(QStringLiteral("TFormPassword"));
+    setWindowTitle(WordText(W::Welcome, language_));
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, windowTitle());
+    setPalette(frame().TextPalette(palette()));
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("GPw"));
-    picture->setFixedSize(64, 64);
-    picture->setFrameShape(QFrame::StyledPanel);
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("GPw"));
+    picture_->setGeometry(kWelcomeMargin, at.pictureTop, kWelcomePictureSide, kWelcomePictureSide);
+    PlayAnimation(QStringLiteral("GPw"), picture_, animate, AnimationRun::Loop);
 
+    BuildRows(look);
+    if (lan_) BuildLanForm();
+    BuildButtons(look);
+
+    const WelcomeStart start = check_.Start(lastName, renameCurrentName);
+    edit1_->setText(start.name);
+    edit1_->setReadOnly(!start.nameEditable);
+    edit3_->setEnabled(start.repeatEnabled);
+    FocusOn(start.focus);
+
+    for (QLineEdit* edit : {edit1_, edit2_, edit3_})
+        connect(edit, &QLineEdit::returnPressed, this, &TFormPassword::Submit);
+    if (lan_) {
+        ChooseRole(LanRole::Server);
+        portEdit_->setText(QString::fromStdString(lan_->settings->port));
+    }
+}
+
+TFormPassword::TFormPassword(int slot, const std::optional<storage::Member>& member, const QString& lastName,
+    int language, const std::optional<QString>& renameCurrentName, QWidget* parent, const DialogButtons& buttons)
+    : TFormPassword(slot, member, lastName, DialogLook {1, language, {}, {}, buttons, {}}, std::nullopt,
+        renameCurrentName, parent)
+{
+}
+
+void TFormPassword::BuildRows(const DialogLook& look)
+{
+    const WelcomePlacement& at = placement_;
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     edit1_->setMaxLength(kNameLength);
@@ -53,68 +106,68 @@ TFormPassword::TFormPassword(int slot, const std::optional<storage::Member>& mem
     edit3_->setObjectName(QStringLiteral("Edit3"));
     edit3_->setMaxLength(kPasswordLength);
 
+    const QFont labelFont = StyleFont(look.serif, kLabelFontHeight, look.serifPercent, true);
+    const int labelLeft = kWelcomeMargin + kWelcomePictureSide + kWelcomeMargin;
+    const int editLeft = at.clientWidth - kWelcomeMargin - kEditWidth;
+    const std::pair<W, QLineEdit*> rows[] = {
+        {W::EnterYourName, edit1_}, {W::EnterYourPassword, edit2_}, {W::PasswordAgain, edit3_}};
+    int top = at.rowsTop;
+    for (const auto& [word, edit] : rows) {
+        RowLabel(WordText(word, language_), labelFont,
+            QRect(labelLeft, top, editLeft - kLabelGap - labelLeft, kWelcomeRowHeight), this);
+        edit->setGeometry(editLeft, top, kEditWidth, kWelcomeRowHeight);
+        top += kWelcomeRowStep;
+    }
+
     label4_ = new QLabel(this);
     label4_->setObjectName(QStringLiteral("Label4"));
     QFont messageFont = label4_->font();
-    messageFont.setPixelSize(16);
+    messageFont.setPixelSize(kMessageFontHeight);
     label4_->setFont(messageFont);
     QPalette messagePalette = label4_->palette();
     messagePalette.setColor(QPalette::WindowText, Qt::red);
     label4_->setPalette(messagePalette);
-    QSizePolicy keepRoom = label4_->sizePolicy();
-    keepRoom.setRetainSizeWhenHidden(true);
-    label4_->setSizePolicy(keepRoom);
+    label4_->setAlignment(Qt::AlignCenter);
+    label4_->setGeometry(
+        kWelcomeMargin, at.messageTop, at.clientWidth - 2 * kWelcomeMargin, kWelcomeMessageHeight);
+}
 
-    button1_ = DialogButton(WordText(W::Ok, language), look, this);
-    button1_->setObjectName(QStringLiteral("Button1"));
-    button2_ = DialogButton(WordText(W::Cancel, language), look, this);
+void TFormPassword::BuildButtons(const DialogLook& look)
+{
+    const WelcomePlacement& at = placement_;
+    button1_ = MakeOkButton(this, look, kButtonFontHeight, at.design);
+    // OK runs the checks first; a passed check closes the window itself.
+    disconnect(button1_, &QPushButton::clicked, this, &QDialog::accept);
+    button2_ = MakeDialogButton(WordText(W::Cancel, language_), look.buttons, this,
+        frame().purple() ? TColorSB::DCards : TColorSB::DRed);
     button2_->setObjectName(QStringLiteral("Button2"));
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(picture, 0, 0, 3, 1, Qt::AlignTop);
-    grid->addWidget(new QLabel(WordText(W::EnterYourName, language), this), 0, 1);
-    grid->addWidget(edit1_, 0, 2);
-    grid->addWidget(new QLabel(WordText(W::EnterYourPassword, language), this), 1, 1);
-    grid->addWidget(edit2_, 1, 2);
-    grid->addWidget(new QLabel(WordText(W::PasswordAgain, language), this), 2, 1);
-    grid->addWidget(edit3_, 2, 2);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(button1_);
-    buttons->addWidget(button2_);
-
-    auto* column = new QVBoxLayout(this);
-    column_ = column;
-    column->addLayout(grid);
-    column->addWidget(label4_);
-    column->addLayout(buttons);
-    column->setSizeConstraint(QLayout::SetFixedSize);
-
-    const WelcomeStart start = check_.Start(lastName, renameCurrentName);
-    edit1_->setText(start.name);
-    edit1_->setReadOnly(!start.nameEditable);
-    edit3_->setEnabled(start.repeatEnabled);
-    FocusOn(start.focus);
-
-    for (QLineEdit* edit : {edit1_, edit2_, edit3_})
-        connect(edit, &QLineEdit::returnPressed, this, &TFormPassword::Submit);
+    button2_->SetFontColour(frame().colours().button);
+    button2_->setFont(button1_->font());
+    const int left = (at.clientWidth - 2 * kButtonWidth - kButtonGap) / 2;
+    int x = left;
+    for (TQelCardsButton* button : {button1_, button2_}) {
+        // Enter belongs to the edits; a default button would run OK a second time.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setGeometry(x, at.buttonTop, kButtonWidth, kWelcomeButtonHeight);
+        x += kButtonWidth + kButtonGap;
+    }
     connect(button1_, &QPushButton::clicked, this, &TFormPassword::Submit);
     connect(button2_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 WelcomeResult TFormPassword::Open(QWidget* parent, int slot, const std::optional<storage::Member>& member,
-    const QString& lastName, int language, std::optional<QString> renameCurrentName, const DialogButtons& buttons,
-    DialogDesign design)
+    const QString& lastName, const DialogLook& look, std::optional<QString> renameCurrentName, bool animate,
+    const std::function<void()>& designLost)
 {
     if (slot >= 1 && slot <= 5 && !member) {
         WelcomeResult nothing;
         nothing.lastName = lastName;
         return nothing;
     }
-    TFormPassword window(slot, member, lastName, language, renameCurrentName, parent, buttons);
-    window.WearDesign(design);
+    TFormPassword window(slot, member, lastName, look, std::nullopt, renameCurrentName, parent, animate);
     window.exec();
+    if (window.DesignFellBack() && designLost) designLost();
     return window.Result();
 }
 
@@ -128,7 +181,7 @@ WelcomeResult TFormPassword::Result() const
 void TFormPassword::showEvent(QShowEvent* event)
 {
     label4_->hide();
-    QDialog::showEvent(event);
+    DesignedDialog::showEvent(event);
 }
 
 // Applies the verdict of the checks: a message keeps the window open, a result closes it with the start set.
@@ -160,71 +213,61 @@ void TFormPassword::FocusOn(WelcomeFocus field)
     (field == WelcomeFocus::Name ? edit1_ : edit2_)->setFocus();
 }
 
-void TFormPassword::WearDesign(DialogDesign design)
+// The role choice, the address and port rows, the own-address button with the router help, and the
+// boxes the own addresses are listed in.
+void TFormPassword::BuildLanForm()
 {
-    const DialogColours colours = ColoursFor(design);
-    setPalette(WearColours(this, colours));
-    for (TQelCardsButton* button : {button1_, button2_}) {
-        button->SetColorSB(design == DialogDesign::Purple ? TColorSB::DCards : TColorSB::DRed);
-        button->SetFontColour(colours.button);
-    }
-}
+    const WelcomePlacement& at = placement_;
+    const int width = at.clientWidth - 2 * kWelcomeMargin;
+    int top = at.lanTop;
 
-void TFormPassword::SetLan(LanWelcome lan)
-{
-    lan_ = std::move(lan);
-    // Above the message label, so that a refused address is told right under the fields.
-    column_->insertWidget(1, BuildLanForm());
-    ChooseRole(LanRole::Server);
-    portEdit_->setText(QString::fromStdString(lan_->settings->port));
-}
-
-QWidget* TFormPassword::BuildLanForm()
-{
-    auto* form = new QWidget(this);
-    auto* grid = new QGridLayout(form);
-    grid->setContentsMargins(0, 0, 0, 0);
-
-    auto* roles = new QGroupBox(WordText(W::ServerClient, language_), form);
+    auto* roles = new QGroupBox(WordText(W::ServerClient, language_), this);
     roles->setObjectName(QStringLiteral("RadioGroup1"));
+    roles->setGeometry(kWelcomeMargin, top, width, kRoleBoxHeight);
     serverItem_ = new QRadioButton(WordText(W::ServerCreatesGame, language_), roles);
     serverItem_->setObjectName(QStringLiteral("ServerItem"));
     clientItem_ = new QRadioButton(WordText(W::ClientEntersGame, language_), roles);
     clientItem_->setObjectName(QStringLiteral("ClientItem"));
-    auto* roleColumn = new QVBoxLayout(roles);
-    roleColumn->addWidget(serverItem_);
-    roleColumn->addWidget(clientItem_);
-    grid->addWidget(roles, 0, 0, 1, 3);
+    constexpr int itemHeight = 20;
+    serverItem_->setGeometry(kBoxGap, 18, width - 2 * kBoxGap, itemHeight);
+    clientItem_->setGeometry(kBoxGap, 18 + itemHeight, width - 2 * kBoxGap, itemHeight);
+    top += kRoleBoxHeight + kBoxGap;
 
-    addressLabel_ = new QLabel(WordText(W::EnterServerIp, language_), form);
-    addressEdit_ = new QLineEdit(form);
+    const int editLeft = kWelcomeMargin + kLanLabelWidth + kLabelGap;
+    const int editWidth = at.clientWidth - kWelcomeMargin - editLeft;
+    addressLabel_ = RowLabel(WordText(W::EnterServerIp, language_), font(),
+        QRect(kWelcomeMargin, top, kLanLabelWidth, kWelcomeRowHeight), this);
+    addressEdit_ = new QLineEdit(this);
     addressEdit_->setObjectName(QStringLiteral("AddressEdit"));
     addressEdit_->setMaxLength(15);
-    grid->addWidget(addressLabel_, 1, 0);
-    grid->addWidget(addressEdit_, 1, 1, 1, 2);
-    portEdit_ = new QLineEdit(form);
+    addressEdit_->setGeometry(editLeft, top, editWidth, kWelcomeRowHeight);
+    top += kWelcomeRowStep;
+    RowLabel(WordText(W::EnterServerPort, language_), font(),
+        QRect(kWelcomeMargin, top, kLanLabelWidth, kWelcomeRowHeight), this);
+    portEdit_ = new QLineEdit(this);
     portEdit_->setObjectName(QStringLiteral("PortEdit"));
     portEdit_->setMaxLength(5);
-    grid->addWidget(new QLabel(WordText(W::EnterServerPort, language_), form), 2, 0);
-    grid->addWidget(portEdit_, 2, 1, 1, 2);
+    portEdit_->setGeometry(editLeft, top, editWidth, kWelcomeRowHeight);
+    top += kWelcomeRowStep;
 
-    addressesButton_ = new QPushButton(WordText(W::ReceiveIpAddresses, language_), form);
+    constexpr int buttonHeight = 26;
+    addressesButton_ = new QPushButton(WordText(W::ReceiveIpAddresses, language_), this);
     addressesButton_->setObjectName(QStringLiteral("AddressesButton"));
     addressesButton_->setAutoDefault(false);
-    helpButton_ = new QPushButton(QStringLiteral("?"), form);
+    addressesButton_->setGeometry(kWelcomeMargin, top, width - buttonHeight - kBoxGap, buttonHeight);
+    helpButton_ = new QPushButton(QStringLiteral("?"), this);
     helpButton_->setObjectName(QStringLiteral("HelpButton"));
     helpButton_->setAutoDefault(false);
-    helpButton_->setFixedWidth(helpButton_->sizeHint().height() + 8);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(addressesButton_, 1);
-    buttonRow->addWidget(helpButton_);
-    grid->addLayout(buttonRow, 3, 0, 1, 3);
+    helpButton_->setGeometry(at.clientWidth - kWelcomeMargin - buttonHeight, top, buttonHeight, buttonHeight);
+    top += buttonHeight + kBoxGap;
 
+    const int boxWidth = (width - 2 * kBoxGap) / 3;
     for (int i = 0; i < kAddressBoxes; ++i) {
-        auto* box = new QLineEdit(form);
+        auto* box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("AddressBox%1").arg(i + 1));
         box->setReadOnly(true);
-        grid->addWidget(box, 4 + i / 3, i % 3);
+        box->setGeometry(kWelcomeMargin + (i % 3) * (boxWidth + kBoxGap), top + (i / 3) * (kWelcomeRowHeight + 4),
+            boxWidth, kWelcomeRowHeight);
         addressBoxes_[i] = box;
     }
 
@@ -238,7 +281,6 @@ QWidget* TFormPassword::BuildLanForm()
     connect(helpButton_, &QPushButton::clicked, this, [this] {
         if (lan_->help) lan_->help();
     });
-    return form;
 }
 
 void TFormPassword::ChooseRole(LanRole role)

@@ -6,11 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include <QDialog>
-
-#include "DialogButtons.h"
-#include "DialogDesign.h"
+#include "DesignedDialog.h"
 #include "LanEntryCheck.h"
+#include "WelcomePlacement.h"
 #include "WelcomeCheck.h"
 #include "WelcomeResult.h"
 #include "storage/MemberLine.h"
@@ -20,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QVBoxLayout;
 
 namespace corvane::windows {
 
@@ -37,24 +34,23 @@ struct LanWelcome {
     std::function<void()> help; // "?"; none: the button does nothing
 };
 
-class TFormPassword final : public QDialog {
+class TFormPassword final : public DesignedDialog {
     Q_OBJECT
 public:
+    // The window in the look's design; with `lan` it carries the LAN form under the edits.
+    TFormPassword(int slot, const std::optional<storage::Member>& member, const QString& lastName,
+        const DialogLook& look, std::optional<LanWelcome> lan = {},
+        const std::optional<QString>& renameCurrentName = {}, QWidget* parent = nullptr, bool animate = true);
+    // The offline window in design 1.
     TFormPassword(int slot, const std::optional<storage::Member>& member, const QString& lastName,
         int language, const std::optional<QString>& renameCurrentName = {}, QWidget* parent = nullptr,
         const DialogButtons& buttons = {});
 
-    // Shows the window modally. Slots 1-5 need a member; without one nothing is shown and the start stays
-    // clear.
+    // Shows the offline window modally. Slots 1-5 need a member; without one nothing is shown and the
+    // start stays clear. designLost: called when the design needed the missing graphics pack.
     static WelcomeResult Open(QWidget* parent, int slot, const std::optional<storage::Member>& member,
-        const QString& lastName, int language, std::optional<QString> renameCurrentName = {},
-        const DialogButtons& buttons = {}, DialogDesign design = DialogDesign::Aristocratic);
-
-    // The colours of a dialog design: design 4 is black with golden letters, the others the system's.
-    void WearDesign(DialogDesign design);
-
-    // Adds the LAN form: the host or client choice, the address, the port and the own addresses.
-    void SetLan(LanWelcome lan);
+        const QString& lastName, const DialogLook& look, std::optional<QString> renameCurrentName = {},
+        bool animate = true, const std::function<void()>& designLost = {});
 
     // The start flag is set only after a successful OK; the last name entered is kept either way.
     WelcomeResult Result() const;
@@ -72,6 +68,8 @@ public:
     QPushButton* AddressesButton() const { return addressesButton_; }
     QPushButton* HelpButton() const { return helpButton_; }
     QLineEdit* AddressBoxAt(int i) const { return addressBoxes_[i - 1]; }
+    QLabel* Picture() const { return picture_; }
+    const WelcomePlacement& placement() const { return placement_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -80,7 +78,9 @@ private:
     void Submit();
     void ShowMessage(words::W message);
     void FocusOn(WelcomeFocus field);
-    QWidget* BuildLanForm();
+    void BuildRows(const DialogLook& look);
+    void BuildButtons(const DialogLook& look);
+    void BuildLanForm();
     void ChooseRole(LanRole role);
     void AddressEdited(const QString& typed);
     void PortEdited(const QString& typed);
@@ -90,6 +90,8 @@ private:
 
     const WelcomeCheck check_;
     const int language_;
+    const WelcomePlacement placement_;
+    std::optional<LanWelcome> lan_;
     QString lastName_;
     std::optional<WelcomeResult> result_;
 
@@ -99,9 +101,8 @@ private:
     QLabel* label4_ = nullptr;
     TQelCardsButton* button1_ = nullptr;
     TQelCardsButton* button2_ = nullptr;
-    QVBoxLayout* column_ = nullptr;
+    QLabel* picture_ = nullptr;
 
-    std::optional<LanWelcome> lan_;
     LanRole role_ = LanRole::Server;
     QLabel* addressLabel_ = nullptr;
     QRadioButton* serverItem_ = nullptr;

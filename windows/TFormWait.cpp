@@ -1,11 +1,9 @@
 #include "TFormWait.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
-#include "DialogHeader.h"
 #include "DialogOk.h"
+#include "TextFit.h"
 #include "WordText.h"
 
 namespace corvane::windows {
@@ -14,57 +12,52 @@ using words::W;
 
 namespace {
 
-constexpr int kLineHeight = 16;
-constexpr int kButtonHeight = 20;
-constexpr int kCaptionHeight = 40;
-constexpr int kWidth = 300;
+constexpr int kLineFontHeight = 16;
+constexpr int kButtonFontHeight = 20;
+constexpr int kButtonWidth = 120;
+constexpr int kButtonGap = 8;
+constexpr int kMargin = 10;
 
 } // namespace
 
+// Places the four lines and Ok and Cancel under the header of the design shown.
 TFormWait::TFormWait(LanRole role, const DialogLook& look, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : DesignedDialog(look, WaitPictureNames(), kWaitHeaderLeft, parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , plan_(role)
     , language_(look.language)
-    // No pack has pictures of this window: every design shows the built-in plate in its own colours.
-    , design_(UsableDialogDesign(look.design))
+    , placement_(WaitPlacementFor(frame().shown()))
+    , lineFont_(StyleFont(look.serif, kLineFontHeight, look.serifPercent, true))
 {
+    const WaitPlacement& at = placement_;
     setObjectName(QStringLiteral("TFormWait"));
     setWindowTitle(WordText(W::PleaseWaitConnection, language_));
-    setModal(true);
-    const DialogColours colours = ColoursFor(design_);
-    const QPalette textPalette = WearColours(this, colours);
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, windowTitle());
+    const QPalette textPalette = frame().TextPalette(palette());
 
-    const DialogHeaderPictures pictures = HeaderPicturesFor(DialogDesign::Aristocratic, {{}, {}, kWidth}, {});
-    header_ = new DialogHeader(pictures, look.graphics, windowTitle(),
-        StyleFont(look.serif, kCaptionHeight, look.serifPercent, true), this);
-    header_->setFixedSize(kWidth, pictures.height);
-
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(header_, 0, Qt::AlignHCenter);
-    const QFont lineFont = StyleFont(look.serif, kLineHeight, look.serifPercent, true);
     for (int i = 0; i < 4; ++i) {
         auto* line = new QLabel(this);
         line->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        line->setFont(lineFont);
         line->setPalette(textPalette);
         line->setWordWrap(true);
         line->setAlignment(Qt::AlignCenter);
-        line->setMinimumWidth(kWidth);
+        line->setGeometry(kMargin, at.linesTop + i * kWaitLineHeight, at.clientWidth - 2 * kMargin, kWaitLineHeight);
         lines_[i] = line;
-        column->addWidget(line);
     }
 
-    ok_ = MakeOkButton(this, look, kButtonHeight, design_);
+    ok_ = MakeOkButton(this, look, kButtonFontHeight, at.design);
     // Ok and Cancel go through the plan: a disabled one does nothing, also from the keyboard.
     disconnect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     cancel_ = MakeDialogButton(WordText(W::Cancel, language_), look.buttons, this,
-        design_ == DialogDesign::Purple ? TColorSB::DCards : TColorSB::DRed);
+        frame().purple() ? TColorSB::DCards : TColorSB::DRed);
     cancel_->setObjectName(QStringLiteral("Button2"));
-    cancel_->SetFontColour(colours.button);
+    cancel_->SetFontColour(frame().colours().button);
     cancel_->setFont(ok_->font());
+    int x = (at.clientWidth - 2 * kButtonWidth - kButtonGap) / 2;
     for (TQelCardsButton* button : {ok_, cancel_}) {
         button->setAutoDefault(false);
-        button->setMinimumSize(120, 30);
+        button->setGeometry(x, at.buttonTop, kButtonWidth, kWaitButtonHeight);
+        x += kButtonWidth + kButtonGap;
     }
     connect(ok_, &QPushButton::clicked, this, [this] {
         plan_.PressOk();
@@ -74,14 +67,6 @@ TFormWait::TFormWait(LanRole role, const DialogLook& look, QWidget* parent)
         plan_.PressCancel();
         Refresh();
     });
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
-    column->addLayout(buttons);
-    column->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&timer1_, &QTimer::timeout, this, [this] {
         plan_.Tick();
@@ -95,8 +80,12 @@ void TFormWait::Refresh()
 {
     for (int i = 0; i < 4; ++i) {
         const auto& text = plan_.lines()[i];
-        lines_[i]->setVisible(text.has_value());
-        if (text) lines_[i]->setText(WordText(*text, language_));
+        QLabel* line = lines_[i];
+        line->setVisible(text.has_value());
+        if (!text) continue;
+        line->setText(WordText(*text, language_));
+        // A long line of a language takes two rows, and is written smaller rather than cut.
+        line->setFont(FitText(lineFont_, line->text(), line->size(), Wrap::Words));
     }
     ok_->setEnabled(plan_.okEnabled());
     cancel_->setEnabled(plan_.cancelEnabled());
@@ -112,7 +101,7 @@ void TFormWait::done(int result)
         if (plan_.outcome() != WaitOutcome::Cancel) return;
     }
     timer1_.stop();
-    QDialog::done(result);
+    DesignedDialog::done(result);
 }
 
 } // namespace corvane::windows

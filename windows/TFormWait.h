@@ -4,19 +4,17 @@
 
 #include <array>
 
-#include <QDialog>
 #include <QTimer>
 
-#include "DialogLook.h"
+#include "DesignedDialog.h"
+#include "WaitPlacement.h"
 #include "WaitPlan.h"
 
 class QLabel;
 
 namespace corvane::windows {
 
-class DialogHeader;
-
-class TFormWait final : public QDialog {
+class TFormWait final : public DesignedDialog {
     Q_OBJECT
 public:
     TFormWait(LanRole role, const DialogLook& look, QWidget* parent = nullptr);
@@ -28,8 +26,8 @@ public:
     QLabel* Line(int i) const { return lines_[i - 1]; }
     TQelCardsButton* Button1() const { return ok_; }
     TQelCardsButton* Button2() const { return cancel_; }
-    DialogHeader* Image0() const { return header_; }
-    DialogDesign shownDesign() const { return design_; }
+    DialogDesign shownDesign() const { return frame().shown(); }
+    const WaitPlacement& placement() const { return placement_; }
 
 public Q_SLOTS:
     void done(int result) override;
@@ -37,9 +35,9 @@ public Q_SLOTS:
 private:
     WaitPlan plan_;
     const int language_;
-    const DialogDesign design_;
+    const WaitPlacement placement_;
+    QFont lineFont_;
     QTimer timer1_; // the one-second timer
-    DialogHeader* header_ = nullptr;
     std::array<QLabel*, 4> lines_ {};
     TQelCardsButton* ok_ = nullptr;
     TQelCardsButton* cancel_ = nullptr;

@@ -39,6 +39,14 @@ TEST(DesignLost, EveryDesignedDialogTakesTheSettingBackToOneWithoutThePack)
         {"radio", [&radioRequest](DialogPrompts& p) { p.Radio(radioRequest); }},
         {"history", [](DialogPrompts& p) { p.History("no such folder"); }},
         {"about", [](DialogPrompts& p) { p.About(); }},
+        {"welcome", [](DialogPrompts& p) { p.Welcome(6, std::nullopt, QStringLiteral("Mr.X"), std::nullopt); }},
+        {"welcome-lan",
+            [](DialogPrompts& p) {
+                storage::Settings settings;
+                p.WelcomeLan(6, std::nullopt, QStringLiteral("Mr.X"), settings,
+                    [](const PlayerEntry&, const LanRequest&) { return LanStarted::Stay; });
+            }},
+        {"wait", [](DialogPrompts& p) { p.Wait(LanJoin::Host, [](WaitWindow*) {}); }},
     };
     for (const Window& w : windows)
         for (const int design : {1, 2, 3, 4}) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTest>
@@ -57,10 +58,10 @@ public:
     PlayerEntry WelcomeLan(int slot, const std::optional<storage::Member>& member, const QString& lastName,
         storage::Settings& settings, const LanStarter& start) override
     {
-        windows::TFormPassword window(slot, member, lastName, 0);
-        window.SetLan({&settings,
-            [&](const windows::WelcomeResult& r, const windows::LanTarget& t) { return StartFromWelcome(start, r, t); },
-            {}, {}});
+        windows::TFormPassword window(slot, member, lastName, windows::DialogLook {},
+            windows::LanWelcome {&settings,
+                [&](const windows::WelcomeResult& r, const windows::LanTarget& t) { return StartFromWelcome(start, r, t); },
+                {}, {}});
         window.show();
         window.Edit1()->clear();
         QTest::keyClicks(window.Edit1(), name);
@@ -429,11 +430,11 @@ TEST(LanWelcomeForm, AddressAndPortRulesAtTheWindow)
     storage::Settings settings;
     settings.hostAddress = "10.1.1.1";
     int starts = 0;
-    windows::TFormPassword window(6, std::nullopt, QStringLiteral("Mr.X"), 0);
-    window.SetLan({&settings, [&](const windows::WelcomeResult&, const windows::LanTarget&) {
-                       ++starts;
-                       return windows::LanStartAnswer::Stay;
-                   }, {}, {}});
+    windows::TFormPassword window(6, std::nullopt, QStringLiteral("Mr.X"), windows::DialogLook {},
+        windows::LanWelcome {&settings, [&](const windows::WelcomeResult&, const windows::LanTarget&) {
+                                 ++starts;
+                                 return windows::LanStartAnswer::Stay;
+                             }, {}, {}});
     window.show();
     EXPECT_TRUE(window.ServerItem()->isChecked());
     EXPECT_FALSE(window.AddressEdit()->isEnabled());
@@ -462,6 +463,23 @@ TEST(LanWelcomeForm, AddressAndPortRulesAtTheWindow)
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(window.isVisible()); // the wait was cancelled: the window stays as it was
     EXPECT_EQ(window.AddressEdit()->text(), QStringLiteral("192.168.0.7"));
+}
+
+// The welcome window's picture is the built-in padlock, playing over and over; with the animation
+// setting off it stands still.
+TEST(LanWelcomeForm, ThePadlockPlaysWhileTheAnimationIsOn)
+{
+    storage::Settings settings;
+    for (const bool animate : {true, false}) {
+        windows::TFormPassword window(6, std::nullopt, QStringLiteral("Mr.X"), windows::DialogLook {},
+            windows::LanWelcome {&settings, {}, {}, {}}, std::nullopt, nullptr, animate);
+        QMovie* movie = window.Picture()->movie();
+        ASSERT_NE(movie, nullptr);
+        EXPECT_TRUE(movie->isValid());
+        EXPECT_GT(movie->frameCount(), 1);
+        EXPECT_EQ(movie->state(), animate ? QMovie::Running : QMovie::NotRunning) << animate;
+        EXPECT_EQ(window.Picture()->objectName(), QStringLiteral("GPw"));
+    }
 }
 
 TEST(LanWaitWindow, ClientSeesNoGamesAfterASecondAndCancels)

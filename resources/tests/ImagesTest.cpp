@@ -54,7 +54,7 @@ std::vector<Expected> catalogue()
         list.push_back({QString("Cap") + language, 800, 140, "png"});
     // The dialogs' title pictures of design 2.
     for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"})
-        for (const char* window : {"Speed", "Count", "Trump", "Radio", "History", "About"})
+        for (const char* window : {"Speed", "Count", "Trump", "Radio", "History", "About", "Welcome", "Wait"})
             list.push_back({QString(window) + language, 300, 48, "png"});
     // The menu's straps, plain and for network games.
     for (const char* language : {"Eng", "Rus", "Deu", "Fra", "Spa", "Chi", "Ita", "Cze"}) {
@@ -77,6 +77,7 @@ std::vector<Expected> catalogue()
     const std::vector<Expected> single {
         {"GifMenu1", 160, 200, "gif"},
         {"GifMenu2", 160, 200, "gif"},
+        {"GPw", 64, 64, "gif"},
         {"GCandleL", 100, 200, "png"},
         {"GCandleR", 100, 200, "png"},
         {"GFlames", 120, 30, "png"},
@@ -292,6 +293,25 @@ TEST_F(ImagesTest, TurnedBacksAreTheUprightBacksTurned)
             EXPECT_TRUE(matches);
         }
     }
+}
+
+// The welcome window's padlock moves: a looping GIF whose key turns and whose shackle opens, so its
+// frames are not all alike.
+TEST_F(ImagesTest, TheWelcomePadlockIsAnAnimationThatMoves)
+{
+    QImageReader reader(":/images/GPw");
+    ASSERT_TRUE(reader.supportsAnimation());
+    EXPECT_EQ(reader.loopCount(), -1) << "loops for ever";
+    const QImage first = reader.read().convertToFormat(QImage::Format_ARGB32);
+    int changed = 0, frames = 1;
+    while (reader.canRead()) {
+        const QImage frame = reader.read().convertToFormat(QImage::Format_ARGB32);
+        if (frame.isNull()) break;
+        ++frames;
+        changed += frame != first;
+    }
+    EXPECT_GE(frames, 20);
+    EXPECT_GE(changed, frames / 2);
 }
 
 } // namespace

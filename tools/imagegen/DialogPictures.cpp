@@ -472,7 +472,8 @@ void addDialogPictures(ImageSet& set)
         set.add("Options" + suffix, FileKind::Png, drawConciseTitle(word));
     });
     const std::pair<const char*, W> titles[] = {{"Count", W::GeneralScore}, {"Trump", W::ChoiceTrump},
-        {"Radio", W::Radio}, {"History", W::HistoryOfGames}, {"About", W::About}};
+        {"Radio", W::Radio}, {"History", W::HistoryOfGames}, {"About", W::About}, {"Welcome", W::Welcome},
+        {"Wait", W::PleaseWaitConnection}};
     for (const auto& [name, entry] : titles)
         forEachPictureLanguage(entry, [&](const QString& suffix, const QString& word) {
             set.add(QLatin1String(name) + suffix, FileKind::Png, drawConciseTitle(word));
@@ -499,9 +500,9 @@ void addDialogPackPictures(ImageSet& set)
     forEachPictureLanguage(W::Options, [&](const QString& suffix, const QString& word) {
         set.add("GFormOpt" + suffix, FileKind::Png, drawPackTitle(word));
     });
-    // The general count, trump-choice, radio, history and about windows in design 4, each the size it
-    // has there (CountPlacement, TrumpPlacement, RadioPlacement, BodyPlacement), with its title for
-    // designs 3 and 4.
+    // The general count, trump-choice, radio, history, about, welcome and wait windows in design 4, each
+    // the size it has there (CountPlacement, TrumpPlacement, RadioPlacement, BodyPlacement,
+    // WelcomePlacement, WaitPlacement), with its title for designs 3 and 4.
     const struct {
         const char* name;
         W word;
@@ -512,6 +513,8 @@ void addDialogPackPictures(ImageSet& set)
         {"GFormRadio", W::Radio, {340, 320}},
         {"GFormHist", W::HistoryOfGames, {593, 564}},
         {"GFormAbout", W::About, {520, 494}},
+        {"GFormPw", W::Welcome, {480, 266}},
+        {"GFormWait", W::PleaseWaitConnection, {340, 312}},
     };
     for (const auto& w : windows) {
         const QString name = QLatin1String(w.name);
@@ -520,6 +523,8 @@ void addDialogPackPictures(ImageSet& set)
             set.add(name + suffix, FileKind::Png, drawPackTitle(word));
         });
     }
+    // The welcome window's taller LAN form has a window picture of its own under the same title.
+    set.add("GFormPwLan", FileKind::Png, drawPurpleWindow(480, 490, 82));
 }
 
 } // namespace imagegen

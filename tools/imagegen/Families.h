@@ -34,6 +34,8 @@ void addCursors(ImageSet& set);
 void addEndGamePictures(ImageSet& set);
 // The dialog designs' built-in pictures.
 void addDialogPictures(ImageSet& set);
+// The welcome window's animated padlock "GPw".
+void addWelcomeAnimation(ImageSet& set);
 // The graphics pack's pictures of the dialog designs.
 void addDialogPackPictures(ImageSet& set);
 

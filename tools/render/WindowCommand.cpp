@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* kUsage
     = "usage: corvane-render window "
-      "<options|endgame|topten|history|about|speed|count|trump|radio|welcome-lan|wait>"
+      "<options|endgame|topten|history|about|speed|count|trump|radio|welcome|welcome-lan|wait>"
       " [--page <n>] [--design <1-4>] [--language <0-9>] [--place <P>] [--score <S>]"
       " [--kind <local|lan|account>] --out <file.png>\n";
 
@@ -203,18 +203,21 @@ int Window(const std::vector<std::string>& args)
             choice, &StationsHere, [&pack](const QString& name) { return pack.Read(ImageKind::Png, name); },
             look);
         shot = Shot(window);
+    } else if (which == "welcome") {
+        windows::TFormPassword window(6, std::nullopt, QStringLiteral("Mr.X"), look, std::nullopt, std::nullopt,
+            nullptr, false);
+        shot = Shot(window);
     } else if (which == "welcome-lan") {
         // A client's form with its own addresses listed, as after "To receive the IP-addresses".
         storage::Settings settings;
-        windows::TFormPassword window(
-            6, std::nullopt, QStringLiteral("Mr.X"), *language, std::nullopt, nullptr, look.buttons);
-        window.WearDesign(windows::UsableDialogDesign(*design));
-        window.SetLan({&settings, {},
-            [] {
-                return windows::AddressBoxes(
-                    {QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.7")}, {});
-            },
-            {}});
+        windows::TFormPassword window(6, std::nullopt, QStringLiteral("Mr.X"), look,
+            windows::LanWelcome {&settings, {},
+                [] {
+                    return windows::AddressBoxes(
+                        {QStringLiteral("192.168.1.20"), QStringLiteral("10.0.0.7")}, {});
+                },
+                {}},
+            std::nullopt, nullptr, false);
         window.ClientItem()->click();
         window.AddressesButton()->click();
         shot = Shot(window);

@@ -12,6 +12,8 @@
 #include "windows/TFormCount.h"
 #include "windows/TFormEndGame.h"
 #include "windows/TFormMastDeb.h"
+#include "windows/TFormPassword.h"
+#include "windows/TFormWait.h"
 
 namespace corvane::windows {
 namespace {
@@ -65,6 +67,19 @@ const Window kWindows[] = {
                 EndGameInput {1, 10, EndPlayer::Computer}, look, false, nullptr);
         },
         [](DialogDesign d) { return EndGamePlacementFor(d).clientHeight; }, 120},
+    {"welcome", "GFormPw",
+        [](const DialogLook& look) { return std::make_unique<TFormPassword>(6, std::nullopt, QString(), look); },
+        [](DialogDesign d) { return WelcomePlacementFor(d, WelcomeForm::Offline).clientHeight; }},
+    {"welcome-lan", "GFormPw",
+        [](const DialogLook& look) {
+            static storage::Settings settings;
+            return std::make_unique<TFormPassword>(
+                6, std::nullopt, QString(), look, LanWelcome {&settings, {}, {}, {}});
+        },
+        [](DialogDesign d) { return WelcomePlacementFor(d, WelcomeForm::Lan).clientHeight; }},
+    {"wait", "GFormWait",
+        [](const DialogLook& look) { return std::make_unique<TFormWait>(LanRole::Client, look); },
+        [](DialogDesign d) { return WaitPlacementFor(d).clientHeight; }},
 };
 
 // Each design the setting asks for, with and without the graphics pack: the design shown, whether the

@@ -229,7 +229,7 @@ TEST(TFormPassword, CancelAndEscapeLeaveTheStartClearButKeepTheNameTyped)
 
 TEST(TFormPassword, OpenWithoutAMemberForAMemberSlotShowsNothing)
 {
-    const WelcomeResult r = TFormPassword::Open(nullptr, 3, std::nullopt, QStringLiteral("Zoe"), kEnglish);
+    const WelcomeResult r = TFormPassword::Open(nullptr, 3, std::nullopt, QStringLiteral("Zoe"), DialogLook {});
     EXPECT_FALSE(r.start);
     EXPECT_EQ(r.lastName, QStringLiteral("Zoe"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -247,7 +247,7 @@ TEST(TFormPassword, OpenRenamesWithTheCurrentNameAndReturnsTheResult)
         QTest::keyClick(window->Edit3(), Qt::Key_Return);
     });
     const WelcomeResult r = TFormPassword::Open(
-        nullptr, 6, std::nullopt, QStringLiteral("Mr.X"), kEnglish, QStringLiteral("Carol               "));
+        nullptr, 6, std::nullopt, QStringLiteral("Mr.X"), DialogLook {}, QStringLiteral("Carol               "));
     EXPECT_TRUE(r.start);
     EXPECT_EQ(r.name20, "Caroline            ");
     EXPECT_EQ(r.password5, "     ");
