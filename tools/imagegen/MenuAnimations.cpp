@@ -15,22 +15,7 @@ constexpr int kHeight = 200;
 // A gilt frame round a velvet field, the stage of both side pictures.
 void drawStage(QPainter& p, QColor velvet)
 {
-    const QRectF outer(1, 1, kWidth - 2, kHeight - 2);
-    QLinearGradient gilt(outer.topLeft(), outer.bottomRight());
-    gilt.setColorAt(0, QColor(255, 236, 160));
-    gilt.setColorAt(0.35, QColor(196, 140, 40));
-    gilt.setColorAt(0.65, QColor(250, 214, 110));
-    gilt.setColorAt(1, QColor(140, 90, 20));
-    QPainterPath frame;
-    frame.addRoundedRect(outer, 5, 5);
-    fillOutlined(p, frame, gilt, QColor(90, 50, 10), 2);
-    const QRectF inner = outer.adjusted(9, 9, -9, -9);
-    QRadialGradient field(inner.center(), inner.height() * 0.7);
-    field.setColorAt(0, velvet.lighter(150));
-    field.setColorAt(1, velvet.darker(160));
-    QPainterPath in;
-    in.addRoundedRect(inner, 8, 8);
-    fillOutlined(p, in, field, QColor(70, 40, 8), 2);
+    drawGiltStage(p, QRectF(1, 1, kWidth - 2, kHeight - 2), 9, 8, velvet);
 }
 
 void drawSparkle(QPainter& p, QPointF at, double size, double glow)

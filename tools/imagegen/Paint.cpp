@@ -83,6 +83,25 @@ QLinearGradient glossGradient(const QRectF& rect, QColor base)
     return gradient;
 }
 
+void drawGiltStage(QPainter& painter, const QRectF& outer, double inset, double innerRadius, QColor velvet)
+{
+    QLinearGradient gilt(outer.topLeft(), outer.bottomRight());
+    gilt.setColorAt(0, QColor(255, 236, 160));
+    gilt.setColorAt(0.35, QColor(196, 140, 40));
+    gilt.setColorAt(0.65, QColor(250, 214, 110));
+    gilt.setColorAt(1, QColor(140, 90, 20));
+    QPainterPath frame;
+    frame.addRoundedRect(outer, 5, 5);
+    fillOutlined(painter, frame, gilt, QColor(90, 50, 10), 2);
+    const QRectF inner = outer.adjusted(inset, inset, -inset, -inset);
+    QRadialGradient field(inner.center(), inner.height() * 0.7);
+    field.setColorAt(0, velvet.lighter(150));
+    field.setColorAt(1, velvet.darker(160));
+    QPainterPath in;
+    in.addRoundedRect(inner, innerRadius, innerRadius);
+    fillOutlined(painter, in, field, QColor(70, 40, 8), 2);
+}
+
 QColor mix(QColor a, QColor b, double t)
 {
     return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,

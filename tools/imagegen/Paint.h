@@ -47,6 +47,10 @@ QLinearGradient glossGradient(const QRectF& rect, QColor base);
 
 QColor mix(QColor a, QColor b, double t);
 
+// A gilt frame round a velvet field `inset` inside it, lit from its middle: the stage of the animated
+// pictures.
+void drawGiltStage(QPainter& painter, const QRectF& outer, double inset, double innerRadius, QColor velvet);
+
 // Rounds the corners of a picture to transparency.
 void roundCorners(QImage& image, double radius);
 

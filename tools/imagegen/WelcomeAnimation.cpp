@@ -43,26 +43,6 @@ Pose PoseAt(int frame)
     return {turned(1 - (f + 1) / double(kTurn)), 0, 0};
 }
 
-void DrawVelvet(QPainter& p)
-{
-    const QRectF outer(1, 1, kSide - 2, kSide - 2);
-    QLinearGradient gilt(outer.topLeft(), outer.bottomRight());
-    gilt.setColorAt(0, QColor(255, 236, 160));
-    gilt.setColorAt(0.4, QColor(196, 140, 40));
-    gilt.setColorAt(0.7, QColor(250, 214, 110));
-    gilt.setColorAt(1, QColor(140, 90, 20));
-    QPainterPath frame;
-    frame.addRoundedRect(outer, 6, 6);
-    fillOutlined(p, frame, gilt, QColor(90, 50, 10), 1.5);
-    const QRectF inner = outer.adjusted(4, 4, -4, -4);
-    QRadialGradient field(inner.center() - QPointF(0, 6), inner.height() * 0.75);
-    field.setColorAt(0, QColor(40, 120, 90));
-    field.setColorAt(1, QColor(8, 40, 30));
-    QPainterPath in;
-    in.addRoundedRect(inner, 4, 4);
-    fillOutlined(p, in, field, QColor(70, 40, 8), 1);
-}
-
 void DrawShackle(QPainter& p, double lift)
 {
     // The right leg stays in the body; the left one comes out as the shackle rises.
@@ -87,11 +67,7 @@ void DrawBody(QPainter& p)
     const QRectF body(16, 30, 32, 25);
     QPainterPath shape;
     shape.addRoundedRect(body, 4, 4);
-    QLinearGradient gold(body.topLeft(), body.bottomLeft());
-    gold.setColorAt(0, QColor(255, 238, 170));
-    gold.setColorAt(0.45, QColor(222, 170, 50));
-    gold.setColorAt(1, QColor(140, 92, 10));
-    fillOutlined(p, shape, gold, QColor(90, 55, 5), 1.2);
+    fillOutlined(p, shape, glossGradient(body, QColor(222, 170, 50)), QColor(90, 55, 5), 1.2);
     p.setPen(QPen(QColor(255, 250, 220, 150), 1));
     p.drawLine(QPointF(19, 32.5), QPointF(45, 32.5));
     QPainterPath hole;
@@ -139,7 +115,7 @@ std::vector<QImage> DrawPadlock()
         QPainter p(&image);
         prepare(p);
         const Pose pose = PoseAt(f);
-        DrawVelvet(p);
+        drawGiltStage(p, QRectF(1, 1, kSide - 2, kSide - 2), 4, 4, QColor(24, 80, 60));
         DrawShackle(p, pose.lift);
         DrawBody(p);
         DrawKey(p, pose.squeeze);
