@@ -31,14 +31,17 @@ declare -A allowed=(
   [windows/tests]="windows engine storage words presentation/button presentation/radio/rules presentation/radio/tests/RecordingStream.h"
   [app]="*"
   # Tools are programs of their own, like app/: they may start the game's windows.
-  [tools]="tools engine words storage flow lan resources presentation windows app tests/support"
+  [tools]="tools engine words storage flow lan online resources presentation windows app tests/support"
   [bench]="bench engine words storage flow lan resources presentation windows tests/support"
   [tests]="*"
   # The service shares the code page 1251 codec with the game.
   [server]="server engine words lan storage/Cp1251.h"
+  # The game's side of the service: its reply rules are plain C++, the client speaks HTTP through Qt Network.
+  [online/rules]="online/rules storage/Cp1251.h"
+  [online]="online storage/Cp1251.h"
 )
 # No Qt header at all in these, but for the QtCore string types in words/Texts.h.
-qt_free=(engine words storage flow lan server presentation/calendar/rules presentation/radio/rules)
+qt_free=(engine words storage flow lan server online/rules presentation/calendar/rules presentation/radio/rules)
 qt_core_ok='^(QString|QStringView|QStringList|QChar|QByteArray|QtCore/.*)$'
 
 failures=0

@@ -7,6 +7,7 @@
 #include "CalendarCommand.h"
 #include "EngineCommands.h"
 #include "FlightCommands.h"
+#include "OnlineCommands.h"
 #include "ProbeArgs.h"
 #include "StorageCommands.h"
 #include "TableCommands.h"
@@ -28,6 +29,7 @@ std::string Answer(TableSession& table, const std::vector<std::string_view>& wor
         if (auto answer = RunFlightCommand(words)) return *answer;
         if (auto answer = RunVoiceCommand(words)) return *answer;
         if (auto answer = RunCalendarCommand(words)) return *answer;
+        if (auto answer = RunOnlineCommand(words)) return *answer;
         return "error: unknown command " + Quoted(words[0]);
     } catch (const ProbeError& e) {
         return "error: " + e.reason;
