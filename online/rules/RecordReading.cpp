@@ -23,27 +23,6 @@ void Take(const std::vector<std::string>& fields, std::size_t index, double& fie
     if (const auto text = FieldAt(fields, index)) field = ReadReal(*text);
 }
 
-// The "~"-separated fields after the first "$" up to the closing "$", index 1 first.
-std::vector<std::string> TildeFields(std::string_view reply, std::size_t dollarAt)
-{
-    const std::size_t start = dollarAt + 1;
-    std::size_t end = reply.find('$', start);
-    if (end == std::string_view::npos) end = reply.empty() ? 0 : reply.size() - 1;
-    if (end < start) end = start;
-    std::vector<std::string> fields{std::string()};
-    std::size_t from = start;
-    for (;;) {
-        const std::size_t tilde = reply.substr(0, end).find('~', from);
-        if (tilde == std::string_view::npos) {
-            fields.emplace_back(reply.substr(from, end - from));
-            break;
-        }
-        fields.emplace_back(reply.substr(from, tilde - from));
-        from = tilde + 1;
-    }
-    return fields;
-}
-
 } // namespace
 
 bool ReadLoginReply(std::string_view reply, TQelUser& user)
@@ -73,7 +52,7 @@ bool ReadProfileReply(std::string_view reply, TInfo14& info)
 {
     const std::size_t at = reply.find('$');
     if (at == std::string_view::npos) return false;
-    const std::vector<std::string> fields = TildeFields(reply, at);
+    const std::vector<std::string> fields = ReadTildeRecordAt(reply, at);
     std::string* const order[] = {&info.Name1,    &info.Name2,    &info.About,    &info.Telephone, &info.EMailO,
                                   &info.WebSite,  &info.Skype,    &info.OK,       &info.VK,        &info.Telegram,
                                   &info.FaceBook, &info.Twitter,  &info.Instagramm, &info.YouTube};

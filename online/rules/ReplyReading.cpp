@@ -60,6 +60,25 @@ std::vector<std::string> ReadRecordAt(std::string_view reply, std::size_t dollar
     return fields;
 }
 
+std::vector<std::string> ReadTildeRecordAt(std::string_view reply, std::size_t dollarAt)
+{
+    if (dollarAt >= reply.size()) return {};
+    const std::size_t start = dollarAt + 1;
+    std::size_t end = reply.find('$', start);
+    if (end == std::string_view::npos) end = reply.size() - 1;
+    if (end < start) end = start;
+    const std::string_view text = reply.substr(start, end - start);
+    std::vector<std::string> fields{std::string()};
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t tilde = text.find('~', from);
+        fields.emplace_back(text.substr(from, tilde == std::string_view::npos ? std::string_view::npos : tilde - from));
+        if (tilde == std::string_view::npos) break;
+        from = tilde + 1;
+    }
+    return fields;
+}
+
 std::vector<std::string> ReadRecord(std::string_view reply, char closing)
 {
     const std::size_t at = reply.find('$');

@@ -23,6 +23,10 @@ std::optional<long long> ReadValue(std::string_view reply, Dollar dollar);
 // Index 0 is the empty piece before the first space, so the record's first field has index 1.
 std::vector<std::string> ReadRecordAt(std::string_view reply, std::size_t dollarAt, char closing);
 
+// The "~"-separated fields after the "$" at `dollarAt` up to the next "$" (or the reply's second-to-last
+// character), with the empty piece at index 0 as in a space-separated record.
+std::vector<std::string> ReadTildeRecordAt(std::string_view reply, std::size_t dollarAt);
+
 // The record after the first "$"; empty when the reply has none.
 std::vector<std::string> ReadRecord(std::string_view reply, char closing);
 

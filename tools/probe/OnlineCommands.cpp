@@ -11,21 +11,6 @@ namespace corvane::probe {
 
 namespace {
 
-// A reply as typed on one probe line: "\s" is a space.
-std::string ReplyText(std::string_view word)
-{
-    std::string text;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (word[i] == '\\' && i + 1 < word.size() && word[i + 1] == 's') {
-            text += ' ';
-            ++i;
-        } else {
-            text += word[i];
-        }
-    }
-    return text;
-}
-
 std::string ValueAnswer(Words words)
 {
     NeedArgs(words, 2);
@@ -34,14 +19,14 @@ std::string ValueAnswer(Words words)
         dollar = online::Dollar::Last;
     else if (words[1] != "first")
         Fail("expected first or last, got " + Quoted(words[1]));
-    const auto value = online::ReadValue(ReplyText(words[2]), dollar);
+    const auto value = online::ReadValue(SpacedText(words[2]), dollar);
     return value ? std::to_string(*value) : "failed";
 }
 
 std::string RecordAnswer(Words words)
 {
     NeedArgs(words, 1);
-    const std::string reply = ReplyText(words[1]);
+    const std::string reply = SpacedText(words[1]);
     const std::size_t at = reply.find('$');
     if (at == std::string::npos) return "failed";
     // The record closes at whichever closing mark comes first.
@@ -60,7 +45,7 @@ std::string LoginAnswer(Words words)
 {
     NeedArgs(words, 1);
     online::TQelUser user;
-    if (!online::ReadLoginReply(ReplyText(words[1]), user)) return "failed";
+    if (!online::ReadLoginReply(SpacedText(words[1]), user)) return "failed";
     return "ok City=" + user.City + " Country1=" + user.Country1 + " Country2=" + user.Country2 +
            " Sex=" + user.Sex + " EMail=" + user.EMail + " DateR=" + user.DateR + " R01=" + user.R01 +
            " R02=" + user.R02 + " R03=" + user.R03 + " R04=" + std::to_string(user.R04) +
@@ -78,6 +63,20 @@ std::string RealAnswer(Words words)
 }
 
 } // namespace
+
+std::string SpacedText(std::string_view word)
+{
+    std::string text;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (word[i] == '\\' && i + 1 < word.size() && word[i + 1] == 's') {
+            text += ' ';
+            ++i;
+        } else {
+            text += word[i];
+        }
+    }
+    return text;
+}
 
 std::optional<std::string> RunOnlineCommand(const std::vector<std::string_view>& words)
 {

@@ -1,5 +1,7 @@
 // corvane-probe: reads commands from standard input and answers each line, even an empty one, with exactly
 // one line.
+#include <QCoreApplication>
+
 #include <exception>
 #include <iostream>
 #include <string>
@@ -9,6 +11,7 @@
 #include "FlightCommands.h"
 #include "OnlineCommands.h"
 #include "ProbeArgs.h"
+#include "ServiceCommand.h"
 #include "StorageCommands.h"
 #include "TableCommands.h"
 #include "VoiceCommands.h"
@@ -30,6 +33,7 @@ std::string Answer(TableSession& table, const std::vector<std::string_view>& wor
         if (auto answer = RunVoiceCommand(words)) return *answer;
         if (auto answer = RunCalendarCommand(words)) return *answer;
         if (auto answer = RunOnlineCommand(words)) return *answer;
+        if (auto answer = RunServiceCommand(words)) return *answer;
         return "error: unknown command " + Quoted(words[0]);
     } catch (const ProbeError& e) {
         return "error: " + e.reason;
@@ -40,8 +44,10 @@ std::string Answer(TableSession& table, const std::vector<std::string_view>& wor
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // The service command's client waits for its reply in an event loop.
+    const QCoreApplication application(argc, argv);
     TableSession table;
     std::string line;
     while (std::getline(std::cin, line)) {

@@ -1,0 +1,27 @@
+#include "ServiceAddresses.h"
+
+namespace corvane::online {
+
+ServiceAddresses ServiceAddresses::Under(const std::string& base)
+{
+    std::string root = base;
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    return {root + "/qel/account.php", root + "/qel/results.php", root + "/qel/stat.php"};
+}
+
+ServiceAddresses ServiceAddresses::BuiltIn()
+{
+    return Under("http://127.0.0.1:25680");
+}
+
+const std::string& ServiceAddresses::For(Endpoint endpoint) const
+{
+    switch (endpoint) {
+    case Endpoint::Account: return account;
+    case Endpoint::Results: return results;
+    case Endpoint::Stat: return stat;
+    }
+    return account;
+}
+
+} // namespace corvane::online

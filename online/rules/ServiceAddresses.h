@@ -1,0 +1,23 @@
+// Where the service's operations post: one place for every address the game uses.
+#pragma once
+
+#include <string>
+
+#include "OperationCatalogue.h"
+
+namespace corvane::online {
+
+struct ServiceAddresses {
+    std::string account;
+    std::string results;
+    std::string stat;
+
+    // The service's own paths under a base such as "http://127.0.0.1:25680".
+    static ServiceAddresses Under(const std::string& base);
+    // The local service the game talks to until the settings name another.
+    static ServiceAddresses BuiltIn();
+
+    const std::string& For(Endpoint endpoint) const;
+};
+
+} // namespace corvane::online

@@ -1,0 +1,49 @@
+// The real corvane-service on a free loopback port over SQLite in a folder of its own, stopped at the end.
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace corvane::online::testing {
+
+class LocalService {
+public:
+    LocalService()
+    {
+        process_.setProgram(QStringLiteral(CORVANE_SERVICE_PATH));
+        process_.setArguments({"--port", "0", "--write-rate", "0", "--db",
+                               "sqlite:" + folder_.filePath(QStringLiteral("service.db"))});
+        process_.start();
+        if (!process_.waitForStarted(10000)) return;
+        // "listening on <port>" once it is ready.
+        while (process_.waitForReadyRead(10000) || process_.canReadLine()) {
+            if (!process_.canReadLine()) continue;
+            const QString line = QString::fromUtf8(process_.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("listening on "))) {
+                port_ = line.mid(13).toInt();
+                break;
+            }
+        }
+    }
+    ~LocalService()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(5000);
+    }
+    LocalService(const LocalService&) = delete;
+    LocalService& operator=(const LocalService&) = delete;
+
+    int Port() const { return port_; }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+} // namespace corvane::online::testing
