@@ -99,13 +99,8 @@ std::vector<TQelRecord> ReadWorldRows(std::string_view reply)
         Take(fields, 1, row.Place);
         Take(fields, 2, row.GID);
         Take(fields, 3, row.Score);
-        Take(fields, 4, row.Nick);
-        Take(fields, 5, row.Country);
-        Take(fields, 6, row.City);
-        Take(fields, 7, row.R07);
-        Take(fields, 8, row.R08);
-        Take(fields, 9, row.R09);
-        Take(fields, 10, row.R10);
+        std::string* const texts[] = {&row.Nick, &row.Country, &row.City, &row.R07, &row.R08, &row.R09, &row.R10};
+        for (std::size_t i = 0; i < std::size(texts); ++i) Take(fields, 4 + i, *texts[i]);
         rows.push_back(row);
     }
     return rows;
