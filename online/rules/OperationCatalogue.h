@@ -34,7 +34,7 @@ enum class Operation {
 };
 
 // Which address of the service an operation posts to.
-enum class Endpoint { Account, Results, Stat };
+enum class Endpoint { Account, Results, Stat, Chat, Tour };
 
 // How a reply is read.
 enum class ReplyShape {

@@ -6,7 +6,8 @@ ServiceAddresses ServiceAddresses::Under(const std::string& base)
 {
     std::string root = base;
     while (!root.empty() && root.back() == '/') root.pop_back();
-    return {root + "/qel/account.php", root + "/qel/results.php", root + "/qel/stat.php"};
+    return {root + "/qel/account.php", root + "/qel/results.php", root + "/qel/stat.php", root + "/qel/chat.php",
+            root + "/qel/tour.php"};
 }
 
 ServiceAddresses ServiceAddresses::BuiltIn()
@@ -20,6 +21,8 @@ const std::string& ServiceAddresses::For(Endpoint endpoint) const
     case Endpoint::Account: return account;
     case Endpoint::Results: return results;
     case Endpoint::Stat: return stat;
+    case Endpoint::Chat: return chat;
+    case Endpoint::Tour: return tour;
     }
     return account;
 }

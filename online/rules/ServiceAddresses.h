@@ -11,6 +11,8 @@ struct ServiceAddresses {
     std::string account;
     std::string results;
     std::string stat;
+    std::string chat;
+    std::string tour;
 
     // The service's own paths under a base such as "http://127.0.0.1:25680".
     static ServiceAddresses Under(const std::string& base);
