@@ -1,4 +1,5 @@
 #include "online/rules/RecordReading.h"
+#include "online/rules/ServiceAnswer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,31 @@ TEST(Records, DefaultsStayForMissingFields)
     ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(top[0].Sex, "F");
     EXPECT_DOUBLE_EQ(top[0].Rating, 12.5);
+}
+
+TEST(Records, GarbledRepliesNeverBreakTheReader)
+{
+    const std::string garbled[] = {"", "$", "*", "~", "$$", "$*", "$~", "$~$", "*$", "$ ", " $", "$  $", "no",
+                                   std::string(5000, '$'), std::string(5000, ' '), "$" + std::string(5000, '~')};
+    const ReplyShape shapes[] = {ReplyShape::StatusWords,  ReplyShape::LoginRecord, ReplyShape::FirstValue,
+                                 ReplyShape::LastValue,    ReplyShape::DollarRecord, ReplyShape::TildeRecord,
+                                 ReplyShape::StarRecord,   ReplyShape::StarRecords,  ReplyShape::Ignored};
+    for (const std::string& reply : garbled) {
+        for (const ReplyShape shape : shapes) {
+            const ServiceAnswer answer = ReadAnswer(shape, reply);
+            EXPECT_LE(answer.records.size(), 10u);
+        }
+        TQelUser user;
+        ReadLoginReply(reply, user);
+        TInfo14 info;
+        ReadProfileReply(reply, info);
+        TQelGame game;
+        ReadGameReply(reply, game);
+        TQelStat stat;
+        ReadStatReply(reply, stat);
+        EXPECT_LE(ReadWorldRows(reply).size(), 10u);
+        EXPECT_LE(ReadTopTenRows(reply).size(), 10u);
+    }
 }
 
 } // namespace
