@@ -1,5 +1,6 @@
 # Builds a small pack and checks that `extract` writes a resource's bytes exactly as packed, whichever
 # kind it is; a missing name, a damaged pack and a wrong command line are refused and write nothing.
+include(${CMAKE_CURRENT_LIST_DIR}/PackChecks.cmake)
 set(work ${CMAKE_CURRENT_BINARY_DIR}/pack-extract)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work}/src)
@@ -8,10 +9,7 @@ file(WRITE ${work}/src/BGLilu.jpg "jpeg bytes")
 file(WRITE ${work}/src/Ch09Voice.wav "wave bytes")
 file(WRITE ${work}/damaged.dll "qres and nothing else")
 
-execute_process(COMMAND ${PACK} ${work}/src ${work}/pack.dll RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "corvane-pack could not build the sample: exit ${rc}")
-endif()
+build_sample(${work}/src ${work}/pack.dll)
 
 foreach(entry "GTouch;png bytes" "BGLilu;jpeg bytes" "Ch09Voice;wave bytes")
   list(GET entry 0 name)
@@ -25,13 +23,6 @@ foreach(entry "GTouch;png bytes" "BGLilu;jpeg bytes" "Ch09Voice;wave bytes")
     message(FATAL_ERROR "corvane-pack extract ${name} wrote '${got}', expected '${bytes}'")
   endif()
 endforeach()
-
-function(expect code)
-  execute_process(COMMAND ${PACK} ${ARGN} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-  if(NOT rc EQUAL code)
-    message(FATAL_ERROR "corvane-pack ${ARGN}: exit ${rc}, expected ${code}")
-  endif()
-endfunction()
 
 expect(1 extract ${work}/pack.dll Missing --out ${work}/missing.out)
 expect(1 extract ${work}/damaged.dll GTouch --out ${work}/damaged.out)

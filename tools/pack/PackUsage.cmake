@@ -1,17 +1,11 @@
 # Runs corvane-pack with bad input and checks the exit codes and that no pack is left behind.
+include(${CMAKE_CURRENT_LIST_DIR}/PackChecks.cmake)
 set(work ${CMAKE_CURRENT_BINARY_DIR}/pack-usage)
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work}/empty ${work}/clash ${work}/one)
 file(WRITE ${work}/one/Ch09.png "not a picture")
 file(WRITE ${work}/clash/Ch09.jpg "x")
 file(WRITE ${work}/clash/Ch09.jpeg "x")
-
-function(expect code)
-  execute_process(COMMAND ${PACK} ${ARGN} RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
-  if(NOT rc EQUAL code)
-    message(FATAL_ERROR "corvane-pack ${ARGN}: exit ${rc}, expected ${code}")
-  endif()
-endfunction()
 
 expect(2)
 expect(2 ${work}/empty)
