@@ -7,12 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/RenderChecks.cmake)
 
 # name width height extra-arguments...
 function(paint name w h)
-  execute_process(COMMAND ${RENDER} button --width ${w} --height ${h} ${ARGN} --out ${work}/${name}.png
-    RESULT_VARIABLE rc ERROR_VARIABLE err)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "corvane-render button ${name}: exit ${rc}: ${err}")
-  endif()
-  expect_png_size(${name} ${w} ${h})
+  render_png(${name} ${w} ${h} button --width ${w} --height ${h} ${ARGN})
 endfunction()
 
 paint(red 120 30 --scheme DRed --caption Ok)

@@ -1,5 +1,5 @@
-# What the corvane-render checks share: a PNG's size read from its header, and two pictures that must
-# differ. Included by the Render*.cmake scripts, which set `work` first.
+# What the corvane-render checks share: painting one picture, a PNG's size read from its header, and two
+# pictures that must differ. Included by the Render*.cmake scripts, which set `work` first.
 
 # Fails unless ${work}/<name>.png is w x h.
 function(expect_png_size name w h)
@@ -19,4 +19,15 @@ function(expect_differ a b)
   if(ha STREQUAL hb)
     message(FATAL_ERROR "${a}.png and ${b}.png are the same picture")
   endif()
+endfunction()
+
+# Runs corvane-render with the arguments in ${work}, writing ${work}/<name>.png, and checks its size.
+function(render_png name w h)
+  execute_process(COMMAND ${RENDER} ${ARGN} --out ${work}/${name}.png WORKING_DIRECTORY ${work}
+    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    string(JOIN " " arguments ${ARGN})
+    message(FATAL_ERROR "corvane-render ${arguments}: exit ${rc}: ${err}")
+  endif()
+  expect_png_size(${name} ${w} ${h})
 endfunction()

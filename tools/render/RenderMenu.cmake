@@ -6,12 +6,7 @@ file(MAKE_DIRECTORY ${work})
 include(${CMAKE_CURRENT_LIST_DIR}/RenderChecks.cmake)
 
 function(paint name w h)
-  execute_process(COMMAND ${RENDER} menu ${ARGN} --out ${work}/${name}.png RESULT_VARIABLE rc ERROR_VARIABLE err
-    OUTPUT_QUIET)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "corvane-render menu ${ARGN}: exit ${rc}: ${err}")
-  endif()
-  expect_png_size(${name} ${w} ${h})
+  render_png(${name} ${w} ${h} menu ${ARGN})
 endfunction()
 
 paint(small 760 500 --mode 1 --language 1 --design 1)

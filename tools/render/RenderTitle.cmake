@@ -6,12 +6,7 @@ file(MAKE_DIRECTORY ${work})
 include(${CMAKE_CURRENT_LIST_DIR}/RenderChecks.cmake)
 
 function(paint name w h)
-  execute_process(COMMAND ${RENDER} ${ARGN} --out ${work}/${name}.png RESULT_VARIABLE rc ERROR_VARIABLE err
-    OUTPUT_QUIET)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "corvane-render ${ARGN}: exit ${rc}: ${err}")
-  endif()
-  expect_png_size(${name} ${w} ${h})
+  render_png(${name} ${w} ${h} ${ARGN})
 endfunction()
 
 paint(title-0 760 500 title --tick 0)

@@ -6,13 +6,9 @@ file(MAKE_DIRECTORY ${work})
 include(${CMAKE_CURRENT_LIST_DIR}/RenderChecks.cmake)
 file(COPY ${PACK} DESTINATION ${work})
 
+# The window subcommand reads the program folder, the current one: ${work}, where the pack was copied.
 function(paint name w h)
-  execute_process(COMMAND ${RENDER} window ${ARGN} --out ${name}.png WORKING_DIRECTORY ${work}
-    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "corvane-render window ${ARGN}: exit ${rc}: ${err}")
-  endif()
-  expect_png_size(${name} ${w} ${h})
+  render_png(${name} ${w} ${h} window ${ARGN})
 endfunction()
 
 paint(endgame-d1 560 421 endgame --design 1 --place 1 --score 300)
