@@ -7,6 +7,7 @@
 #include "lan/sockets/SocketNetwork.h"
 #include "app/GraphicsPackPictures.h"
 #include "app/OptionsBridge.h"
+#include "online/rules/ServiceAddresses.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
 #include "presentation/radio/MpvStream.h"
@@ -41,6 +42,10 @@ int main(int argc, char** argv)
         [&] { return window ? window->settings() : corvane::storage::Settings {}; },
         corvane::GraphicsPackPictures(corvane::PackLocator::Standard()));
     corvane::TForm1::Options options;
+    // Packs, music and the station list come from the local service, which also tells the address it sees.
+    const std::string site(corvane::online::kBuiltInBase);
+    options.publisherSite = site;
+    prompts.SetSites(site, site);
     options.programFolder = QCoreApplication::applicationDirPath().toStdString();
     options.temporaryFolder = QDir::tempPath().toStdString();
     // The sound setting and the language are read at every sound, so the options window's changes count.

@@ -12,7 +12,7 @@ ServiceAddresses ServiceAddresses::Under(const std::string& base)
 
 ServiceAddresses ServiceAddresses::BuiltIn()
 {
-    return Under("http://127.0.0.1:25680");
+    return Under(std::string(kBuiltInBase));
 }
 
 const std::string& ServiceAddresses::For(Endpoint endpoint) const

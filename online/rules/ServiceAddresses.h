@@ -2,10 +2,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "OperationCatalogue.h"
 
 namespace corvane::online {
+
+// The local service that ./play starts; it also serves the publisher's pages (downloads, music, the
+// station list) until the settings name another site.
+inline constexpr std::string_view kBuiltInBase = "http://127.0.0.1:25680";
 
 struct ServiceAddresses {
     std::string account;
