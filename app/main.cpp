@@ -7,6 +7,8 @@
 #include "lan/sockets/SocketNetwork.h"
 #include "app/GraphicsPackPictures.h"
 #include "app/OptionsBridge.h"
+#include "online/ServiceClient.h"
+#include "online/rules/ClubAccount.h"
 #include "online/rules/ServiceAddresses.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/TForm1.h"
@@ -41,6 +43,9 @@ int main(int argc, char** argv)
         },
         [&] { return window ? window->settings() : corvane::storage::Settings {}; },
         corvane::GraphicsPackPictures(corvane::PackLocator::Standard()));
+    // The club for this run: one service client (one request at a time) and the account it serves.
+    corvane::online::ServiceClient service;
+    corvane::online::ClubAccount account;
     corvane::TForm1::Options options;
     // Packs, music and the station list come from the local service, which also tells the address it sees.
     const std::string site(corvane::online::kBuiltInBase);
