@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "BuiltInAddresses.h"
+#include "Countries.h"
 #include "Cp1251.h"
 #include "FixedFields.h"
 #include "FlagLine.h"
@@ -19,16 +20,6 @@ std::optional<int> Ranged(std::string_view text, int low, int high, int fallback
     const std::optional<int> value = ParseDecimal(text);
     if (!value) return std::nullopt;
     return *value >= low && *value <= high ? *value : fallback;
-}
-
-constexpr int kContinentSizes[] = {48, 51, 35, 14, 23, 54};
-
-// A country code "c-nnn" whose number lies within its continent's table.
-bool ValidCountry(std::string_view code)
-{
-    if (code.size() != 5 || code[1] != '-' || code[0] < '1' || code[0] > '6' || !AllDigits(code.substr(2)))
-        return false;
-    return *ParseDecimal(code.substr(2)) <= kContinentSizes[code[0] - '1'];
 }
 
 // Reads lines 4-35 in order; false at the first line that stops the reading.
@@ -126,7 +117,7 @@ private:
         s_.nick = Utf8FromCp1251(Line(27).substr(0, 12));
         const std::string_view country = Line(28);
         if (country.size() != 5) return false;
-        if (ValidCountry(country)) s_.country = country;
+        if (Countries::Parse(country)) s_.country = country;
         if (Line(29).empty()) return false;
         s_.city = Utf8FromCp1251(Line(29).substr(0, 15));
         if (Line(30).empty()) return false;
