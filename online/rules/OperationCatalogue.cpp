@@ -44,6 +44,15 @@ const std::vector<OperationInfo>& Catalogue()
         {StatDeals, "stat-deals", Results, FormKind::Raw,
          {"gid", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12"}, Ignored,
          ReadTimeout::Client},
+        // The tournament's markers carry a place, a suffix or the table set, so the caller gives them.
+        {TourTables, "tour-tables", Tour, FormKind::Encoded, {"readtable310", "gid"}, StarRecords, ReadTimeout::Short},
+        {TourPlace, "tour-place", Tour, FormKind::Raw, {}, StatusWords, ReadTimeout::Client},
+        {TourClient, "tour-client", Tour, FormKind::Encoded, {}, StarRecord, ReadTimeout::Client},
+        {TourServer, "tour-server", Tour, FormKind::Encoded, {"serverinforead=0", "gid"}, StarRecord,
+         ReadTimeout::Client},
+        {TourRating, "tour-rating", Tour, FormKind::Raw, {}, StarRecord, ReadTimeout::Client},
+        {TourTop, "tour-top", Tour, FormKind::Encoded, {}, StarRecords, ReadTimeout::Client},
+        {TourScore, "tour-score", Tour, FormKind::Raw, {}, FirstValue, ReadTimeout::Client},
     };
     return catalogue;
 }

@@ -31,6 +31,13 @@ enum class Operation {
     StatCounts,
     StatWords,
     StatDeals,
+    TourTables,
+    TourPlace,
+    TourClient,
+    TourServer,
+    TourRating,
+    TourTop,
+    TourScore,
 };
 
 // Which address of the service an operation posts to.
