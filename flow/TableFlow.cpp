@@ -48,6 +48,9 @@ void Press(ButtonModel& b, Caption caption, bool enabled)
 
 void TableFlow::Emit(const Effect& e)
 {
+    // A card that leaves a hand for the deck is the dealer's put-out.
+    if (const auto* f = std::get_if<effect::FlyCard>(&e); f && f->from == Spot::Hand && f->to == Spot::Deck)
+        witness_.PutOut(f->fromPosition, f->card);
     if (const auto* m = std::get_if<effect::MainButton>(&e)) Press(main_, m->caption, m->enabled);
     if (const auto* s = std::get_if<effect::SecondButton>(&e)) Press(second_, s->caption, s->enabled);
     if (const auto* a = std::get_if<effect::Announce>(&e)) {
@@ -98,6 +101,13 @@ void TableFlow::DealHere(DealKind kind)
     } else {
         Deal(table_, *this, kind, rng_);
     }
+    witness_.Dealt(table_.rec);
+}
+
+SeatDecider& TableFlow::Computers()
+{
+    if (!chosen_ || IsNetworked(table_.setup.mode)) return rules_;
+    return *chosen_;
 }
 
 // The begin command of a deal: the first bidder's turn starts.
@@ -112,9 +122,9 @@ void TableFlow::BeginDeal(Origin origin)
     if (origin != Origin::Here) return;
     Emit(effect::Announce {Message::Begin});
     // Offline the first computer bidder does not wait for a tick.
-    if (table_.setup.mode == TableMode::Offline && !localTurn)
-        FirstRoundDecision(
-            table_, *this, rec.firstBidder, BidOf(FirstRoundBid(rec, rec.firstBidder)), Origin::Here);
+    if (table_.setup.mode != TableMode::Offline || localTurn) return;
+    const int p = rec.firstBidder;
+    FirstRoundDecision(table_, *this, p, BidOf(Computers().FirstRound(rec, witness_.For(p), p)), Origin::Here);
 }
 
 Outcome TableFlow::PressMain()
@@ -229,15 +239,17 @@ Outcome TableFlow::OnTimerTick()
     const Byte s = rec.state;
     const int p = State::TurnOf(s);
     if (!p || !ComputerDecides(p)) return Outcome::Done();
+    SeatDecider& players = Computers();
+    const expert::DealWitness seen = witness_.For(p);
     switch (State::RoundOf(s)) {
     case State::Round::First:
-        FirstRoundDecision(table_, *this, p, BidOf(FirstRoundBid(rec, p)), Origin::Here);
+        FirstRoundDecision(table_, *this, p, BidOf(players.FirstRound(rec, seen, p)), Origin::Here);
         break;
     case State::Round::Second:
-        SecondRoundDecision(table_, *this, p, SecondRoundBid(rec, p), Origin::Here);
+        SecondRoundDecision(table_, *this, p, players.SecondRound(rec, seen, p), Origin::Here);
         break;
     case State::Round::Play:
-        PlayCard(table_, *this, p, ChooseCard(rec, p), Origin::Here);
+        PlayCard(table_, *this, p, players.Card(rec, seen, p), Origin::Here);
         break;
     case State::Round::None:
         break;
@@ -343,6 +355,7 @@ Outcome TableFlow::ApplyReceivedDeal(const Deck& deck, DealLayout layout)
     GameRecord& rec = table_.rec;
     rec.deck = deck;
     FillHandsBySeat(rec, layout, table_.setup.seat);
+    witness_.Dealt(rec);
     SetTimer(false);
     DealReceived(table_, *this, rec.dealCounter > 0 ? DealKind::Next : DealKind::Opening);
     return Outcome::Done();

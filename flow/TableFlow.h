@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "ButtonModel.h"
 #include "FlowHost.h"
+#include "RuleDecider.h"
+#include "WitnessKeeper.h"
 #include "engine/Dealing.h"
 #include "engine/Random.h"
 #include "engine/Table.h"
@@ -29,6 +32,9 @@ public:
     void SeedShuffle(std::uint64_t seed) { rng_.Seed(seed); }
     // The next deal dealt here uses this order instead of a shuffle.
     void SetNextDeck(const Deck& deck) { nextDeck_ = deck; }
+    // Who decides for the computer seats of an offline table; null gives the rule players back.
+    // Networked tables always keep the rule players: every computer must decide alike.
+    void SetComputerPlayers(std::unique_ptr<SeatDecider> players) { chosen_ = std::move(players); }
 
     // Deals the opening deal of a game for a player with these counters (game number counts this game).
     void StartGame(const TableSetup& setup, int gameNumber, int totalBefore);
@@ -55,6 +61,8 @@ public:
     bool timerRunning() const { return timer_; }
     // The local player has something to do: a button, a card to click, the trump choice.
     bool LocalMustAct() const;
+    // What position p saw of the current deal that the record does not keep.
+    expert::DealWitness WitnessFor(int p) const { return witness_.For(p); }
 
 private:
     void Emit(const Effect& e) override;
@@ -63,6 +71,7 @@ private:
     void BeginDeal(Origin origin);
     void Finish(GameEnd::How how);
     bool ComputerDecides(int p) const { return DecidesHere(table_.setup, p); }
+    SeatDecider& Computers();
 
     FlowHost& host_;
     Rng rng_;
@@ -70,6 +79,9 @@ private:
     Table table_;
     ButtonModel main_;
     ButtonModel second_;
+    RuleDecider rules_;
+    std::unique_ptr<SeatDecider> chosen_;
+    WitnessKeeper witness_;
     bool running_ = false;
     bool timer_ = false;
 };

@@ -1,0 +1,19 @@
+#include "DealSummary.h"
+
+namespace corvane {
+
+std::optional<DealSummary> SummaryOfDeal(const GameRecord& rec)
+{
+    if (rec.state != State::DealOver && rec.state != State::GameOver) return std::nullopt;
+    DealSummary s;
+    if (rec.maker < 1 || rec.maker > 3) return s;
+    s.maker = rec.maker;
+    s.trump = rec.trump;
+    s.tricks = rec.tricksWon;
+    s.points = rec.dealPoints;
+    const int made = rec.tricksWon[rec.maker];
+    s.end = made == 5 ? DealEnd::March : made >= 3 ? DealEnd::Made : DealEnd::Euchred;
+    return s;
+}
+
+} // namespace corvane

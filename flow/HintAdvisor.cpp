@@ -1,0 +1,32 @@
+#include "HintAdvisor.h"
+
+namespace corvane {
+
+HintAdvisor::HintAdvisor(std::uint64_t seed, int samples)
+    : expert_(samples)
+    , rng_(seed)
+{
+}
+
+bool LocalDecides(const TableFlow& flow)
+{
+    const GameRecord& rec = flow.table().rec;
+    if (!flow.gameRunning() || IsNetworked(flow.table().setup.mode) || rec.dealPhase != 2) return false;
+    switch (rec.state) {
+    case State::FirstRound3:
+    case State::SecondRound3:
+    case State::HumanPutOut:
+    case State::Play3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<expert::ExpertChoice> HintAdvisor::For(const TableFlow& flow)
+{
+    if (!LocalDecides(flow)) return std::nullopt;
+    return expert_.Decide(flow.table().rec, flow.WitnessFor(3), 3, rng_);
+}
+
+} // namespace corvane
