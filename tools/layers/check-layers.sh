@@ -39,9 +39,13 @@ declare -A allowed=(
   # The game's side of the service: its reply rules are plain C++, the client speaks HTTP through Qt Network.
   [online/rules]="online/rules storage/Cp1251.h"
   [online]="online storage/Cp1251.h"
+  # The chat's rules: plain C++ over the reply records and the files of storage/.
+  [online/chat/rules]="online/chat/rules online/rules storage"
+  # The chat's room over the client, and its window, a dialog of windows/.
+  [online/chat]="online windows presentation/button words storage"
 )
 # No Qt header at all in these, but for the QtCore string types in words/Texts.h.
-qt_free=(engine words storage flow lan server online/rules presentation/calendar/rules presentation/radio/rules)
+qt_free=(engine words storage flow lan server online/rules online/chat/rules presentation/calendar/rules presentation/radio/rules)
 qt_core_ok='^(QString|QStringView|QStringList|QChar|QByteArray|QtCore/.*)$'
 
 failures=0
