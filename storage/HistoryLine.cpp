@@ -38,10 +38,28 @@ ByteSums LineSums(std::string_view line)
     return SumsOf(line.substr(0, kSummedLength));
 }
 
-std::string TypeMark(std::uint8_t kind)
+namespace {
+
+constexpr std::size_t kAidMark = 91; // 1-based, the first filler of the type mark
+constexpr char kAidMarks[] = {'#', 'H', 'E', 'B'};
+
+} // namespace
+
+std::string TypeMark(std::uint8_t kind, GameAid aid)
 {
     constexpr char kMarks[] = {'L', 'A', 'T', 'N'};
-    return (kind <= GameKind::Net ? kMarks[kind] : '#') + std::string(9, '#');
+    const auto a = static_cast<std::size_t>(aid);
+    return (kind <= GameKind::Net ? kMarks[kind] : '#') + std::string(1, a < std::size(kAidMarks) ? kAidMarks[a] : '#')
+        + std::string(8, '#');
+}
+
+GameAid AidOfLine(std::string_view gameLine)
+{
+    if (gameLine.size() < kAidMark) return GameAid::None;
+    const char mark = gameLine[kAidMark - 1];
+    for (std::size_t a = 1; a < std::size(kAidMarks); ++a)
+        if (mark == kAidMarks[a]) return static_cast<GameAid>(a);
+    return GameAid::None;
 }
 
 std::string GameLineText(const HisStr& r, const HistoryStamp& stamp)
@@ -52,7 +70,7 @@ std::string GameLineText(const HisStr& r, const HistoryStamp& stamp)
     const double rating = std::isnan(r.HRei) ? 0 : std::clamp(r.HRei, kLowestRating, kHighestRating);
     return WithSums(Fitted(Cp1251FromUtf8(stamp.time), 5) + Fitted(Cp1251FromUtf8(stamp.date), 10) + name
         + Fitted(std::to_string(games), 3) + Fitted(std::to_string(result), 10) + TwoDecimalText(rating, 10)
-        + TypeMark(r.Ac));
+        + TypeMark(r.Ac, r.aid));
 }
 
 std::string EndLineText()

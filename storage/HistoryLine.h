@@ -17,8 +17,11 @@ inline constexpr std::size_t kSumsLineLength = 30;
 // The sums of a line's first 99 bytes.
 ByteSums LineSums(std::string_view line);
 
-// The mark of positions 90-99 for a kind of game; "#" for a value outside the four kinds.
-std::string TypeMark(std::uint8_t kind);
+// The mark of positions 90-99 for a kind of game; "#" for a value outside the four kinds. A game with
+// aids has "H" (hints), "E" (expert players) or "B" (both) at position 91 instead of "#".
+std::string TypeMark(std::uint8_t kind, GameAid aid = GameAid::None);
+// The aid of a game line's mark at position 91; None for "#" or anything else.
+GameAid AidOfLine(std::string_view gameLine);
 
 // A game line; every field keeps its width (games above 999 keep their last three digits, a result or
 // rating too long for ten characters is held at the nearest value that fits).

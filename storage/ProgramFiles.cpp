@@ -10,6 +10,7 @@ ProgramFiles ProgramFiles::In(
     ProgramFiles files;
     files.folder = folder;
     files.settings = folder / "Corvix.ini";
+    files.aids = folder / "CorvaneAids.ini";
     files.computerList = folder / "Corvix.clb";
     files.lanList = folder / "Corvix.net";
     files.historyFolder = folder / "History";

@@ -13,6 +13,7 @@ inline constexpr char kMarkerByte = static_cast<char>(kGameCode + 100);
 struct ProgramFiles {
     std::filesystem::path folder;
     std::filesystem::path settings; // Corvix.ini
+    std::filesystem::path aids; // CorvaneAids.ini: the computer players and the aids
     std::filesystem::path computerList; // Corvix.clb: games against the computer
     std::filesystem::path lanList; // Corvix.net: LAN games
     std::filesystem::path historyFolder; // History

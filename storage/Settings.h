@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "AidSettings.h"
+
 namespace corvane::storage {
 
 // Texts are UTF-8 here; the file holds them in code page 1251.
@@ -66,6 +68,8 @@ struct Settings {
     std::string accountAddress; // enciphered
     bool worldTopTenAvailable = false;
     bool chatAvailable = false;
+    // Kept in "CorvaneAids.ini" (AidSettings.h), not in this file.
+    AidSettings aids;
 
     bool operator==(const Settings&) const = default;
 };

@@ -339,3 +339,38 @@ TEST(HistoryName, JoinsThePlayersOfANetworkedTable)
 
 } // namespace
 } // namespace corvane::storage
+
+namespace corvane::storage {
+
+// An aided game is marked in the type mark's second character; every reader still sees its kind,
+// and the file stays valid.
+TEST(HistoryLine, TheAidMarkSitsInTheTypeMarksFiller)
+{
+    const struct {
+        GameAid aid;
+        const char* mark;
+    } cases[] = {
+        {GameAid::None, "L#########"},
+        {GameAid::Hints, "LH########"},
+        {GameAid::Expert, "LE########"},
+        {GameAid::HintsAndExpert, "LB########"},
+    };
+    test::TempFolder folder;
+    for (const auto& c : cases) {
+        HisStr record = Game("Ivan", 3, 40, 2, GameKind::Local);
+        record.aid = c.aid;
+        const std::string line = GameLineText(record, kStamp);
+        ASSERT_EQ(line.size(), kHistoryLineLength);
+        EXPECT_EQ(line.substr(89, 10), c.mark);
+        EXPECT_EQ(AidOfLine(line), c.aid);
+        ASSERT_EQ(Append(folder.Path(), record).write, HistoryWrite::Written);
+    }
+    EXPECT_TRUE(CheckHistoryFile(folder.Path(), 1).valid);
+    const std::vector<HistoryRow> rows = HistoryRows(folder.Path(), 1);
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (const HistoryRow& row : rows)
+        EXPECT_EQ(row.kind, RowKind::Local);
+    EXPECT_EQ(AidOfLine("short"), GameAid::None);
+}
+
+} // namespace corvane::storage
