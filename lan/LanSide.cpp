@@ -15,7 +15,7 @@ public:
     SideLink& operator=(const SideLink&) = delete;
 
     void Send(const Announcement& a) override { side_->SendDecision(a); }
-    DealLayout layout() const override { return DealLayout::Lan; }
+    DealLayout layout() const override { return side_->layout(); }
 
 private:
     std::shared_ptr<LanSide> side_;

@@ -49,6 +49,9 @@ public:
     virtual void BreakOff() = 0;
     // Closes every socket of this side; nothing more is reported.
     virtual void Close() = 0;
+    // How a deck received from the dealer is laid out: the LAN host's deal by its own rule, a game
+    // server's by seat.
+    virtual DealLayout layout() const { return DealLayout::Lan; }
     // The session's table link; it carries this side's decisions and hands it the others'.
     static std::unique_ptr<TableLink> MakeLink(std::shared_ptr<LanSide> side);
 

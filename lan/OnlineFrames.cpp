@@ -1,0 +1,164 @@
+#include "OnlineFrames.h"
+
+#include <cstdio>
+
+#include "Handshake.h"
+#include "TableMessage.h"
+
+namespace corvane::lan {
+
+namespace {
+
+int SeatDigit(char c)
+{
+    return c >= '1' && c <= '3' ? c - '0' : 0;
+}
+
+bool Starts(std::string_view text, std::string_view head)
+{
+    return text.substr(0, head.size()) == head;
+}
+
+bool PaddedFrom(std::string_view frame, std::size_t from)
+{
+    return frame.substr(from, kOnlineFrameLength - 1 - from).find_first_not_of('#') == std::string_view::npos;
+}
+
+Dropped Drop(std::string_view why, std::string_view frame)
+{
+    return Dropped {std::string(why) + ": " + Printable(frame, frame.size())};
+}
+
+OnlinePiece ReadGame(std::string_view frame, ServerFrame f)
+{
+    // The tag and parameter as the LAN message's, with the seat as its origin.
+    std::string head(frame.substr(0, 6));
+    head += static_cast<char>('0' + f.seat);
+    const auto parsed = ParseLanMessage(head);
+    if (!parsed || !PaddedFrom(frame, 6)) return Drop("not a game frame", frame);
+    f.kind = ServerFrameKind::Game;
+    f.message = parsed->message;
+    f.param = parsed->param;
+    return f;
+}
+
+OnlinePiece ReadDeal(std::string_view frame)
+{
+    const auto deck = ParseDealMessage(frame);
+    if (!deck) return Drop("not a deck", frame.substr(0, 13));
+    ServerFrame f;
+    f.kind = ServerFrameKind::Deal;
+    f.bytes = std::string(frame);
+    f.deck = *deck;
+    return f;
+}
+
+} // namespace
+
+std::string OnlineFrame(std::string_view text, int seat)
+{
+    std::string frame(text.substr(0, kOnlineFrameLength - 1));
+    frame.resize(kOnlineFrameLength - 1, '#');
+    frame += static_cast<char>('0' + seat);
+    return frame;
+}
+
+std::string OnlineGameFrame(Message m, Byte param, int seat)
+{
+    std::string text = LanMessage(m, param, seat);
+    text.pop_back(); // the frame carries the seat in character 20 instead
+    return OnlineFrame(text, seat);
+}
+
+std::string OnlineResultFrame(const std::array<int, 3>& bySeat, int seat)
+{
+    std::string text = "o";
+    for (const int r : bySeat) {
+        char field[16];
+        std::snprintf(field, sizeof field, "%5d", r);
+        text += field;
+    }
+    return OnlineFrame(text, seat);
+}
+
+std::string OnlineChatFrame(std::string_view text, int seat)
+{
+    std::string line = "s";
+    for (const char c : text)
+        if (c != '#' && line.size() <= kOnlineChatLength) line += c;
+    return OnlineFrame(line, seat);
+}
+
+OnlinePiece ReadServerFrame(std::string_view frame)
+{
+    if (!frame.empty() && frame[0] == 'b') return ReadDeal(frame);
+    if (frame.size() != kOnlineFrameLength) return Drop("not a whole frame", frame);
+    ServerFrame f;
+    f.bytes = std::string(frame);
+    f.seat = SeatDigit(frame[kOnlineFrameLength - 1]);
+    switch (frame[0]) {
+    case 'h':
+        if (!f.seat) break;
+        return ReadGame(frame, f);
+    case 's':
+        if (!f.seat) break;
+        f.kind = ServerFrameKind::Chat;
+        f.text = std::string(frame.substr(1, kOnlineFrameLength - 2));
+        f.text = f.text.substr(0, f.text.find('#'));
+        return f;
+    case 'o':
+        f.kind = ServerFrameKind::Results;
+        return f;
+    case 'e':
+        f.kind = ServerFrameKind::End;
+        return f;
+    case 'a':
+        // "abort" + the seat that left, in character 6.
+        f.seat = SeatDigit(frame[5]);
+        if (!Starts(frame, "abort") || !f.seat) break;
+        f.kind = ServerFrameKind::Abort;
+        return f;
+    case 'T':
+        if (!f.seat) break;
+        f.kind = ServerFrameKind::TimeOut;
+        return f;
+    case 'r':
+        if (Starts(frame, "refused")) {
+            f.kind = ServerFrameKind::Refused;
+            return f;
+        }
+        f.seat = SeatDigit(frame[5]);
+        if (!Starts(frame, "ready") || !f.seat) break;
+        f.kind = ServerFrameKind::Back;
+        return f;
+    case 'w': {
+        f.seat = SeatDigit(frame[4]);
+        const char tens = frame[5], ones = frame[6];
+        if (!Starts(frame, "wait") || !f.seat || tens < '0' || tens > '9' || ones < '0' || ones > '9') break;
+        f.kind = ServerFrameKind::Away;
+        f.seconds = (tens - '0') * 10 + (ones - '0');
+        return f;
+    }
+    default:
+        break;
+    }
+    return Drop("unknown frame", frame);
+}
+
+std::vector<OnlinePiece> OnlineStream::Take(std::string_view bytes)
+{
+    buffer_.append(bytes);
+    std::vector<OnlinePiece> pieces;
+    std::size_t at = 0;
+    while (at < buffer_.size()) {
+        const std::string_view head = std::string_view(buffer_).substr(at);
+        const std::size_t length = head[0] == 'b' ? kOnlineDealLength : kOnlineFrameLength;
+        if (head.size() < length) break;
+        pieces.push_back(ReadServerFrame(head.substr(0, length)));
+        at += length;
+    }
+    buffer_.erase(0, at);
+    return pieces;
+}
+
+} // namespace corvane::lan
