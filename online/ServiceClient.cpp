@@ -1,5 +1,6 @@
 #include "ServiceClient.h"
 
+#include "RequestWait.h"
 #include "online/rules/RequestForm.h"
 #include "storage/Cp1251.h"
 
@@ -23,17 +24,35 @@ constexpr auto kShortTimeout = 3000ms;
 // Every other request: long enough for a slow service, but a dead one never holds the game for ever.
 constexpr auto kClientTimeout = 15000ms;
 
-// Clears a flag when the request ends, however it ends.
+// Marks the client busy and shows the wait while a request runs, and clears both however it ends.
 class InFlight {
 public:
-    explicit InFlight(bool& busy) : busy_(busy) { busy_ = true; }
-    ~InFlight() { busy_ = false; }
+    InFlight(bool& busy, RequestWait* wait) : busy_(busy), wait_(wait)
+    {
+        busy_ = true;
+        if (wait_) wait_->Began();
+    }
+    ~InFlight()
+    {
+        if (wait_) wait_->Ended();
+        busy_ = false;
+    }
     InFlight(const InFlight&) = delete;
     InFlight& operator=(const InFlight&) = delete;
 
 private:
     bool& busy_;
+    RequestWait* wait_;
 };
+
+QNetworkRequest RequestTo(const QUrl& url, std::chrono::milliseconds timeout)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("QelSpecAccess"));
+    request.setRawHeader("Accept", "text/html, */*");
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    return request;
+}
 
 } // namespace
 
@@ -59,16 +78,25 @@ ServiceAnswer ServiceClient::Perform(Operation operation, const FormFields& give
 std::optional<std::string> ServiceClient::Post(const std::string& address, const std::string& body,
                                                ReadTimeout timeout)
 {
-    const InFlight inFlight(busy_);
     const QUrl url(QString::fromStdString(address));
     if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("QelSpecAccess"));
-    request.setRawHeader("Accept", "text/html, */*");
+    QNetworkRequest request = RequestTo(url, timeout == ReadTimeout::Short ? kShortTimeout : kClientTimeout);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
-    request.setTransferTimeout(static_cast<int>((timeout == ReadTimeout::Short ? kShortTimeout : kClientTimeout).count()));
+    const InFlight inFlight(busy_, wait_);
+    return Finish(network_->post(request, QByteArray::fromStdString(body)));
+}
 
-    QNetworkReply* const reply = network_->post(request, QByteArray::fromStdString(body));
+std::optional<std::string> ServiceClient::Get(const std::string& address)
+{
+    if (busy_) return std::nullopt;
+    const QUrl url(QString::fromStdString(address));
+    if (!url.isValid() || url.scheme().isEmpty()) return std::nullopt;
+    const InFlight inFlight(busy_, wait_);
+    return Finish(network_->get(RequestTo(url, kShortTimeout)));
+}
+
+std::optional<std::string> ServiceClient::Finish(QNetworkReply* reply)
+{
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> owned(reply,
                                                                           [](QNetworkReply* r) { r->deleteLater(); });
     if (!reply->isFinished()) {

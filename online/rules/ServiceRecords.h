@@ -30,6 +30,7 @@ struct TQelGame {
     int R1 = 0;
     std::string R2 = "#";
     int Best = 0, KonL = 0;
+    int Place = 0; // in the rating, as the rating save after a login answers
 };
 
 // A rating top-ten row.

@@ -39,5 +39,37 @@ TEST(ServiceAddresses, OnePlaceForEveryPath)
     EXPECT_EQ(InfoOf(Operation::StatCounts).endpoint, Endpoint::Results);
 }
 
+TEST(ServiceAddresses, StoredAddressesReplaceOnlyWhatTheyName)
+{
+    EXPECT_EQ(StoredAddress("http://h/qel/account.php"), "aHR0cDovL2gvcWVsL2FjY291bnQucGhw");
+    const struct {
+        std::string_view stored;
+        std::optional<std::string> plain;
+    } cases[] = {
+        {"aHR0cDovL2gvcWVsL2FjY291bnQucGhw", "http://h/qel/account.php"},
+        {"https://club.example/qel/stat.php", "https://club.example/qel/stat.php"},
+        {"Q29ydmFuZS1BY2NvdW50LVBsYWNlaG9sZGVy", std::nullopt}, // the built-in placeholder
+        {"", std::nullopt},
+        {"http://", std::nullopt},
+        {"not base64 at all!", std::nullopt},
+        {StoredAddress("http://h/a b"), std::nullopt}, // a space in an address
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlainAddress(c.stored), c.plain) << c.stored;
+    for (const std::string_view plain : {"http://a", "http://ab/c", "http://abc/de"})
+        EXPECT_EQ(PlainAddress(StoredAddress(plain)), std::string(plain)) << "every padding comes back";
+
+    const ServiceAddresses builtIn = ServiceAddresses::BuiltIn();
+    EXPECT_EQ(builtIn.config, "http://127.0.0.1:25680/qel/config.php");
+    EXPECT_EQ(builtIn.pictures, "http://127.0.0.1:25680/qel/pictures/");
+    const ServiceAddresses updated =
+        builtIn.WithStored(StoredAddress("http://w:1/top.php"), "", StoredAddress("http://acc:2/club/acc.php"));
+    EXPECT_EQ(updated.results, "http://w:1/top.php");
+    EXPECT_EQ(updated.stat, builtIn.stat);
+    EXPECT_EQ(updated.account, "http://acc:2/club/acc.php");
+    EXPECT_EQ(updated.pictures, "http://acc:2/club/pictures/");
+    EXPECT_EQ(updated.chat, builtIn.chat);
+    EXPECT_EQ(updated.config, builtIn.config) << "the page itself never moves";
+}
+
 } // namespace
 } // namespace corvane::online

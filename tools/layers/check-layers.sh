@@ -26,9 +26,10 @@ declare -A allowed=(
   # The radio's rules: plain C++ over the files of storage/.
   [presentation/radio/rules]="presentation/radio/rules storage"
   # The attention window sizes itself with the layout arithmetic (plain C++).
-  [windows]="windows engine storage words presentation/button presentation/radio/rules"
+  # The club windows show the account's plain records.
+  [windows]="windows engine storage words presentation/button presentation/radio/rules online/rules"
   # The radio window's test plays into the radio tests' recording stream.
-  [windows/tests]="windows engine storage words presentation/button presentation/radio/rules presentation/radio/tests/RecordingStream.h"
+  [windows/tests]="windows engine storage words presentation/button presentation/radio/rules online/rules presentation/radio/tests/RecordingStream.h"
   [app]="*"
   # Tools are programs of their own, like app/: they may start the game's windows.
   [tools]="tools engine words storage flow lan online resources presentation windows app tests/support"
@@ -38,7 +39,8 @@ declare -A allowed=(
   [server]="server engine words lan storage/Cp1251.h"
   # The game's side of the service: its reply rules are plain C++, the client speaks HTTP through Qt Network.
   [online/rules]="online/rules storage/Cp1251.h"
-  [online]="online storage/Cp1251.h"
+  # The account's actions keep the remembered login.
+  [online]="online storage/Cp1251.h storage/AccountFile.h storage/PasswordCipher.h"
   # The chat's rules: plain C++ over the reply records and the files of storage/.
   [online/chat/rules]="online/chat/rules online/rules storage"
   # The chat's room over the client, and its window, a dialog of windows/.
