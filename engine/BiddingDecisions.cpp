@@ -2,6 +2,7 @@
 
 #include "CardQueries.h"
 #include "Extended.h"
+#include "StrengthCents.h"
 #include "StrengthTerms.h"
 
 namespace corvane {
@@ -139,17 +140,7 @@ OneBased<double, 4> StrengthsBesides(const Slots6& copy, int skipped)
     return strength;
 }
 
-} // namespace
-
-double SuitStrength(const Slots6& slots, Byte trump)
-{
-    const int t = codes::SuitIndexOf(trump);
-    if (t == 0) return SuitStrengthOfAnyByte(slots, trump);
-    const std::array<strength::Row, 1> row {strength::RowOf(strength::CardIdsOf(slots), t).row};
-    return strength::SumRows(row)[0];
-}
-
-int ChoosePutOut(const Slots6& slots, Byte trump)
+int ChoosePutOutExact(const Slots6& slots, Byte trump)
 {
     const int t = codes::SuitIndexOf(trump);
     std::array<double, 6> strengths;
@@ -186,7 +177,7 @@ int ChoosePutOut(const Slots6& slots, Byte trump)
     return bestIndex;
 }
 
-bool FirstRoundBid(const GameRecord& rec, int e)
+bool FirstRoundBidExact(const GameRecord& rec, int e)
 {
     const Slot up = rec.deck[24];
     const Byte trump = up.card.suit;
@@ -216,7 +207,7 @@ bool FirstRoundBid(const GameRecord& rec, int e)
     return strength[t] >= 3.0 && n >= 2 && strength[t] >= best;
 }
 
-Byte SecondRoundBid(const GameRecord& rec, int e)
+Byte SecondRoundBidExact(const GameRecord& rec, int e)
 {
     if (e < 1 || e > 3) return Suit::None;
     const Byte upSuit = rec.deck[24].card.suit;
@@ -235,6 +226,106 @@ Byte SecondRoundBid(const GameRecord& rec, int e)
     if (bestSuit != 0 && best >= 3.0 && CountSuit(6, copy, kSuitByIndex[bestSuit]) >= 2)
         return kSuitByIndex[bestSuit];
     return Suit::None;
+}
+
+} // namespace
+
+double SuitStrength(const Slots6& slots, Byte trump)
+{
+    const int t = codes::SuitIndexOf(trump);
+    if (t == 0) return SuitStrengthOfAnyByte(slots, trump);
+    const std::array<strength::Row, 1> row {strength::RowOf(strength::CardIdsOf(slots), t).row};
+    return strength::SumRows(row)[0];
+}
+
+// The decisions in hundredths (StrengthCents.h); an exact tie goes to the extended-precision sums.
+
+// Hundredths of UpCardWorth by rank class.
+constexpr int kUpCardCents[8] {0, 50, 60, 100, 70, 80, 90, 0};
+
+int ChoosePutOut(const Slots6& slots, Byte trump)
+{
+    const int t = codes::SuitIndexOf(trump);
+    if (t == 0) return ChoosePutOutExact(slots, trump);
+    const std::array<Byte, 6> ids = strength::CardIdsOf(slots);
+    std::uint64_t sum = 0;
+    std::array<strength::CardCents, 6> cards;
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i) {
+        const std::uint64_t packed = strength::kPackedCents[ids[i]];
+        sum += packed;
+        cards[i] = strength::CentsOf(packed, t);
+    }
+    const strength::CardCents whole = strength::CentsOf(sum, t);
+    int best = -1, bestIndex = 0;
+#pragma GCC unroll 6
+    for (int i = 0; i < 6; ++i) {
+        const int without = whole.cents - cards[i].cents + strength::kBonusCents[whole.trumps - cards[i].trumps];
+        if (without > best) {
+            best = without;
+            bestIndex = i;
+        } else if (without == best && (cards[i].cents | cards[bestIndex].cents) != 0) {
+            // Two cards leave the same hundredths, added in another order: which sum rounds
+            // higher decides. Two cards of no weight leave the same terms, so the smaller index wins.
+            return ChoosePutOutExact(slots, trump);
+        }
+    }
+    // Nothing left with any strength: no strength beats the starting 0.0.
+    return best == 0 ? 1 : bestIndex + 1;
+}
+
+bool FirstRoundBid(const GameRecord& rec, int e)
+{
+    using strength::Cmp;
+    const Slot up = rec.deck[24];
+    const Byte trump = up.card.suit;
+    if (!IsSuit(trump) || e < 1 || e > 3) return false;
+    const int m = BiddingPlace(rec.firstBidder, e);
+    Slots6 copy = rec.hands[e].slots;
+    if (m == 3) {
+        copy[6] = up;
+        copy[ChoosePutOut(copy, trump)] = Slot {kSetAside, 0};
+    }
+    const int t = codes::SuitIndexOf(trump);
+    const strength::FourCents four = strength::CentsOfHand(strength::CardIdsOf(copy));
+    if (four.trumps[t] < 2) return false;
+    const int worth = m == 3 ? 0 : kUpCardCents[codes::RankClassOf(up.card.rank)];
+    const int own = four.cents[t] - worth;
+    const Cmp atBid = strength::Compare(own, strength::kBidCents);
+    if (atBid == Cmp::Less) return false;
+    bool tie = atBid == Cmp::Tie;
+    if (m == 1) {
+        for (int q = 1; q <= 4; ++q) {
+            if (q == t) continue;
+            const Cmp other = strength::Compare(four.cents[q], own);
+            if (other == Cmp::Greater) return false;
+            tie |= other == Cmp::Tie;
+        }
+    }
+    return tie ? FirstRoundBidExact(rec, e) : true;
+}
+
+Byte SecondRoundBid(const GameRecord& rec, int e)
+{
+    if (e < 1 || e > 3) return Suit::None;
+    const int upIndex = codes::SuitIndexOf(rec.deck[24].card.suit);
+    const Slots6& copy = rec.hands[e].slots;
+    const strength::FourCents four = strength::CentsOfHand(strength::CardIdsOf(copy));
+    int best = -1, bestSuit = 0, atBest = 0;
+    for (int q = 1; q <= 4; ++q) {
+        if (q == upIndex) continue;
+        if (four.cents[q] > best) {
+            best = four.cents[q];
+            bestSuit = q;
+            atBest = 1;
+        } else if (four.cents[q] == best) {
+            ++atBest;
+        }
+    }
+    if (best < strength::kBidCents) return Suit::None;
+    if (best == strength::kBidCents || atBest > 1) return SecondRoundBidExact(rec, e);
+    // The two-card minimum counts the left bower in its printed suit here.
+    return CountSuit(6, copy, kSuitByIndex[bestSuit]) >= 2 ? kSuitByIndex[bestSuit] : Suit::None;
 }
 
 } // namespace corvane
