@@ -15,7 +15,7 @@ public:
     {
         process_.setProgram(QStringLiteral(CORVANE_SERVICE_PATH));
         process_.setArguments({"--port", "0", "--write-rate", "0", "--db",
-                               "sqlite:" + folder_.filePath(QStringLiteral("service.db"))});
+                               DbUrl()});
         process_.start();
         if (!process_.waitForStarted(10000)) return;
         // "listening on <port>" once it is ready.
@@ -39,6 +39,8 @@ public:
 
     int Port() const { return port_; }
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // The database, for the service's admin commands (a news item, a configuration entry).
+    QString DbUrl() const { return "sqlite:" + folder_.filePath(QStringLiteral("service.db")); }
 
 private:
     QTemporaryDir folder_;

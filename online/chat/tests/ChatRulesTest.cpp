@@ -295,7 +295,7 @@ TEST(ChatRoomPlanTest, RowsShowNewestFirstOrTheLastAtTheBottomWithTheUnseenMarke
     rows[0].Score = 12;
     rows[0].Nick = "ann";
     rows[0].City = "New_York";
-    rows[0].Country = "3-001";
+    rows[0].Country = "1-001";
     rows[0].R09 = "good_game!";
     rows[1].Score = 11;
     rows[2].Score = 10;
@@ -305,7 +305,8 @@ TEST(ChatRoomPlanTest, RowsShowNewestFirstOrTheLastAtTheBottomWithTheUnseenMarke
     EXPECT_EQ(newest[0].number, "12.");
     EXPECT_EQ(newest[0].nick, "ann");
     EXPECT_EQ(newest[0].city, "New York");
-    EXPECT_EQ(newest[0].country, "3-001");
+    EXPECT_EQ(newest[0].country, "Russia");
+    EXPECT_EQ(newest[1].country, "#") << "a code outside the lists is shown as stored";
     EXPECT_EQ(newest[0].message, "good game!");
     EXPECT_EQ(newest[0].seen, Seen::New);
     EXPECT_EQ(newest[1].seen, Seen::New);
@@ -315,6 +316,7 @@ TEST(ChatRoomPlanTest, RowsShowNewestFirstOrTheLastAtTheBottomWithTheUnseenMarke
     EXPECT_EQ(bottom[0].number, "10.");
     EXPECT_EQ(bottom[0].message, "hi");
     EXPECT_EQ(bottom[2].number, "12.");
+    EXPECT_EQ(PlanChatLines(rows, 10, MessageOrder::NewestFirst, CountryNames::Russian)[0].country, "Россия");
     EXPECT_EQ(NewestNumber(rows), 12);
     EXPECT_EQ(NewestNumber({}), std::nullopt);
     EXPECT_TRUE(PlanChatLines({}, 0, MessageOrder::LastAtBottom).empty());
