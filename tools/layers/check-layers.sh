@@ -37,6 +37,8 @@ declare -A allowed=(
   [tests]="*"
   # The service shares the code page 1251 codec with the game.
   [server]="server engine words lan storage/Cp1251.h"
+  # The game server follows every game with the table's own flow, and shares no code with the service.
+  [server/gameserver]="server/gameserver engine flow lan"
   # The game's side of the service: its reply rules are plain C++, the client speaks HTTP through Qt Network.
   [online/rules]="online/rules storage/Cp1251.h"
   # The account's actions keep the remembered login.

@@ -1,0 +1,158 @@
+#include "OnlineFrame.h"
+
+#include <cstdio>
+
+namespace corvane::gameserver {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view head)
+{
+    return text.substr(0, head.size()) == head;
+}
+
+char Digit(int seat)
+{
+    return static_cast<char>('0' + seat);
+}
+
+// Everything between the text and the seat digit is padding.
+bool PaddedFrom(std::string_view frame, std::size_t from)
+{
+    if (frame.size() != kFrameLength) return false;
+    for (std::size_t i = from; i + 1 < kFrameLength; ++i)
+        if (frame[i] != '#') return false;
+    return true;
+}
+
+} // namespace
+
+FrameKind KindOf(std::string_view frame)
+{
+    if (frame.empty()) return FrameKind::Unknown;
+    if (StartsWith(frame, "bnext")) return FrameKind::NextDeal;
+    if (StartsWith(frame, "TOut")) return FrameKind::TimeOut;
+    if (StartsWith(frame, "disA")) return FrameKind::Leave;
+    if (StartsWith(frame, "connect")) return FrameKind::Connect;
+    switch (frame.front()) {
+    case 'h': return FrameKind::Game;
+    case 's': return FrameKind::Chat;
+    case 'o': return FrameKind::Results;
+    default: return FrameKind::Unknown;
+    }
+}
+
+std::string Frame(std::string_view text, int seat)
+{
+    std::string frame(text.substr(0, kFrameLength - 1));
+    frame.resize(kFrameLength - 1, '#');
+    frame += Digit(seat);
+    return frame;
+}
+
+std::string GameFrame(Message m, Byte param, int seat)
+{
+    std::string text = LanMessage(m, param, seat);
+    text.pop_back(); // the LAN origin digit: a frame carries the seat in character 20
+    return Frame(text, seat);
+}
+
+std::string ResultFrame(const SeatResults& bySeat, int seat)
+{
+    std::string text = "o";
+    for (const int result : bySeat) {
+        char field[16];
+        std::snprintf(field, sizeof field, "%5d", result);
+        text += field;
+    }
+    return Frame(text, seat);
+}
+
+std::string AbortFrame(int seat)
+{
+    return Frame(std::string("abort") + Digit(seat), seat);
+}
+
+std::string TimeOutFrame(int seat)
+{
+    return Frame("TOut", seat);
+}
+
+std::string EndFrame()
+{
+    return Frame("e", 0);
+}
+
+std::string RefusedFrame(int seat)
+{
+    return Frame("refused", seat);
+}
+
+std::string WaitFrame(int seat, int seconds)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "wait%c%02d", Digit(seat), seconds < 0 ? 0 : seconds > 99 ? 99 : seconds);
+    return Frame(text, seat);
+}
+
+std::string ReadyFrame(int seat)
+{
+    return Frame(std::string("ready") + Digit(seat), seat);
+}
+
+std::string ConnectFrame(int seat)
+{
+    return Frame(std::string("connect") + Digit(seat), seat);
+}
+
+int SeatOf(std::string_view frame)
+{
+    if (frame.size() != kFrameLength) return 0;
+    const char c = frame.back();
+    return c >= '1' && c <= '3' ? c - '0' : 0;
+}
+
+std::optional<ParsedMessage> ParseGameFrame(std::string_view frame)
+{
+    const int seat = SeatOf(frame);
+    if (!seat || frame.front() != 'h') return std::nullopt;
+    std::string lan(frame.substr(0, 6));
+    lan += Digit(seat);
+    const auto parsed = ParseLanMessage(lan);
+    if (!parsed || !PaddedFrom(frame, 6)) return std::nullopt;
+    return parsed;
+}
+
+std::optional<SeatResults> ParseResultFrame(std::string_view frame)
+{
+    if (!SeatOf(frame) || frame.front() != 'o' || !PaddedFrom(frame, 16)) return std::nullopt;
+    SeatResults results {};
+    for (int s = 1; s <= 3; ++s) {
+        const std::string_view field = frame.substr(1 + 5 * (s - 1), 5);
+        // Right-aligned: spaces, an optional minus, then digits to the end of the field.
+        std::size_t i = 0;
+        while (i < field.size() && field[i] == ' ') ++i;
+        bool negative = false;
+        if (i < field.size() && field[i] == '-') {
+            negative = true;
+            ++i;
+        }
+        if (i == field.size()) return std::nullopt;
+        int value = 0;
+        for (; i < field.size(); ++i) {
+            if (field[i] < '0' || field[i] > '9') return std::nullopt;
+            value = value * 10 + (field[i] - '0');
+        }
+        results[s] = negative ? -value : value;
+    }
+    return results;
+}
+
+int ParseConnectFrame(std::string_view frame)
+{
+    const int seat = SeatOf(frame);
+    if (!seat || !StartsWith(frame, "connect") || frame[7] != Digit(seat) || !PaddedFrom(frame, 8)) return 0;
+    return seat;
+}
+
+} // namespace corvane::gameserver

@@ -1,0 +1,144 @@
+// Rule-playing seats on real loopback connections to a game server, served by poll() on the test's thread:
+// what arrives is cut by ServerStream and answered by each seat's RuleBotSeat.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "server/gameserver/RuleBotSeat.h"
+#include "server/gameserver/ServerStream.h"
+
+namespace corvane::gameserver::testing {
+
+struct LoopbackSeat {
+    int fd = -1;
+    std::unique_ptr<RuleBotSeat> bot;
+    ServerStream stream;
+    std::vector<std::string> received;
+    bool closedByServer = false;
+    bool silent = false; // reads but never answers
+
+    bool Got(const std::string& piece) const
+    {
+        for (const std::string& r : received)
+            if (r == piece) return true;
+        return false;
+    }
+};
+
+class LoopbackSeats {
+public:
+    explicit LoopbackSeats(int port)
+        : port_(port)
+    {
+    }
+    ~LoopbackSeats()
+    {
+        for (auto& s : seats_)
+            Drop(s.bot ? s.bot->seat() : 0);
+    }
+
+    // Connects the seat and sends its "connect" frame.
+    bool Connect(int seat, RuleBotSeat::Start start = RuleBotSeat::Start::Fresh)
+    {
+        LoopbackSeat& s = seats_[seat - 1];
+        s = LoopbackSeat {};
+        s.bot = std::make_unique<RuleBotSeat>(seat, start);
+        s.fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a {};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<std::uint16_t>(port_));
+        if (connect(s.fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
+        const int one = 1;
+        setsockopt(s.fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        return Write(s, s.bot->ConnectFrame());
+    }
+
+    // Closes the seat's connection from its side.
+    void Drop(int seat)
+    {
+        if (seat < 1) return;
+        LoopbackSeat& s = seats_[seat - 1];
+        if (s.fd >= 0) close(s.fd);
+        s.fd = -1;
+    }
+
+    // Serves the connections until `done` says so, every connection is closed, or the time is up.
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20))
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            if (done()) return true;
+            std::vector<pollfd> fds;
+            std::vector<int> which;
+            for (int i = 0; i < 3; ++i) {
+                if (seats_[i].fd < 0) continue;
+                fds.push_back({seats_[i].fd, POLLIN, 0});
+                which.push_back(i);
+            }
+            if (fds.empty()) return done();
+            poll(fds.data(), fds.size(), 50);
+            for (std::size_t k = 0; k < fds.size(); ++k)
+                if (fds[k].revents) Read(seats_[which[k]]);
+        }
+        return done();
+    }
+
+    bool AllEnded() const
+    {
+        for (const auto& s : seats_)
+            if (!s.bot || s.bot->end() == BotEnd::Playing) return false;
+        return true;
+    }
+
+    LoopbackSeat& seat(int s) { return seats_[s - 1]; }
+    // Frames of game decisions seen by any seat so far (to stop a game part-way).
+    int decisionsSeen() const
+    {
+        int n = 0;
+        for (const auto& s : seats_)
+            for (const std::string& r : s.received)
+                n += r[0] == 'h';
+        return n;
+    }
+
+    bool Write(LoopbackSeat& s, const std::string& bytes)
+    {
+        return s.fd >= 0 && send(s.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+private:
+    void Read(LoopbackSeat& s)
+    {
+        char buffer[4096];
+        const ssize_t n = recv(s.fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            s.closedByServer = true;
+            close(s.fd);
+            s.fd = -1;
+            return;
+        }
+        for (const std::string& piece : s.stream.Take(std::string_view(buffer, static_cast<std::size_t>(n)))) {
+            s.received.push_back(piece);
+            for (const std::string& frame : s.bot->Receive(piece))
+                if (!s.silent) Write(s, frame);
+        }
+    }
+
+    int port_;
+    std::array<LoopbackSeat, 3> seats_;
+};
+
+} // namespace corvane::gameserver::testing
