@@ -41,6 +41,7 @@ ServiceReply Run(Operation operation, OpContext& context)
     case Operation::TourRating: return ReadTourRating(context);
     case Operation::TourTopTen: return TourTopTen(context);
     case Operation::TourScore: return SaveTourScore(context);
+    case Operation::TourServerState: return SetTourServerState(context);
     }
     return Refused(Refusal::UnknownOperation);
 }

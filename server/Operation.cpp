@@ -51,6 +51,7 @@ std::optional<Operation> TourOperation(const FormBody& form)
 {
     if (form.Has("readtable310")) return Operation::TourTables;
     if (form.Has("serverinforead")) return Operation::TourServer;
+    if (form.Has("serverstate")) return Operation::TourServerState;
     if (form.SuffixAfter("client3on")) return Operation::TourPlace;
     if (form.SuffixAfter("readclient")) return Operation::TourClient;
     if (form.SuffixAfter("readrating")) return Operation::TourRating;

@@ -35,6 +35,7 @@ enum class Operation {
     TourRating,
     TourTopTen,
     TourScore,
+    TourServerState,
 };
 
 // The address a body was posted to; the statistics read carries the same single field as the world top-ten

@@ -3,6 +3,7 @@
 #include "AccountAuth.h"
 #include "FieldRules.h"
 #include "ReplyText.h"
+#include "ServerKey.h"
 #include "TourFields.h"
 #include "Transaction.h"
 
@@ -102,6 +103,23 @@ ServiceReply ReadTourServer(OpContext& context)
     if (!gid) return Refused(Refusal::BadField);
     const GameServer server = ServerOf(context.db, *gid);
     return {RecordReply({server.state, server.address, std::to_string(server.basePort), server.name}, '*') + "\n", {}};
+}
+
+ServiceReply SetTourServerState(OpContext& context)
+{
+    const FormBody& form = context.request.form;
+    const auto gid = GidOf(form);
+    const std::string state = form.GetOr("serverstate", "");
+    const std::string address = form.GetOr("address", "");
+    const auto basePort = ParseInteger(form.GetOr("port", ""), 1, 65535 - (kTourTables - 1));
+    if (!gid || (state != "Y" && state != "N") || !ValidAddressText(address) || !basePort)
+        return Refused(Refusal::BadField);
+    const SqlRows rows = context.db.Run("SELECT key_hash FROM tour_servers WHERE gid = ?", {*gid});
+    // Only the game server the operator set, with its own key; a game without one has no server to be.
+    if (rows.empty() || !ServerKeyMatches(CellText(rows.front(), 0), form.GetOr("key", ""))) return PlaceRefused();
+    context.db.Run("UPDATE tour_servers SET state = ?, address = ?, base_port = ? WHERE gid = ?",
+                   {state, address, *basePort, *gid});
+    return Word("ok");
 }
 
 ServiceReply ReadTourClient(OpContext& context)

@@ -11,6 +11,9 @@ namespace corvane::server {
 ServiceReply ReadTourTables(OpContext& context);
 // "$<Y|N> <address> <base port> <name>*"; "$N 0.0.0.0 0 #*" when the operator has set none.
 ServiceReply ReadTourServer(OpContext& context);
+// "serverstate=<Y|N>&gid&key&address&port": the game server itself says whether it is on and where, with
+// the key the operator set for that game ("ok"; "no" for any other key).
+ServiceReply SetTourServerState(OpContext& context);
 // The player at one place: "$<nick> <score> <kon> <rating> <country> <city> <sex> <ip>*".
 ServiceReply ReadTourClient(OpContext& context);
 // "can" 1 takes the place ("ok", or "is" when another player holds it); 2 and 0 free it, and the table's

@@ -113,6 +113,7 @@ TEST(Operations, AreToldApartByTheirMarkers)
         {Endpoint::Chat, "gid=100", Operation::WorldRead},
         {Endpoint::Tour, "readtable310=81&gid=81", Operation::TourTables},
         {Endpoint::Tour, "serverinforead=0&gid=81", Operation::TourServer},
+        {Endpoint::Tour, "serverstate=Y&gid=81&key=k&address=127.0.0.1&port=25700", Operation::TourServerState},
         // The place post carries "score1" and "rating1" too, the score save's value fields.
         {Endpoint::Tour, "client3on1=0&gid=81&num=1&can=1&nick1=a&score1=0&rating1=0&kon1=0", Operation::TourPlace},
         {Endpoint::Tour, "readclient2=0&gid=81&num=1", Operation::TourClient},

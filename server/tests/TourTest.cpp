@@ -149,6 +149,33 @@ TEST_P(Tour, ScoresChangeOnlyWithTheGameServersKey)
     EXPECT_EQ(Post("readclient1=0&gid=81&num=2"), "$Eve -30 5 25 1-001 Moscow M 10.1.1.1*\n");
 }
 
+TEST_P(Tour, TheGameServerSetsItsOwnStateWithItsKeyOnly)
+{
+    const auto state = [this](const std::string& rest, const std::string& key) {
+        return Post("serverstate=" + rest + "&gid=81&key=" + key);
+    };
+    EXPECT_EQ(state("N&address=127.0.0.1&port=26000", kServerKey), "ok\n");
+    EXPECT_EQ(Post("serverinforead=0&gid=81"), "$N 127.0.0.1 26000 Main_hall*\n");
+    EXPECT_EQ(state("Y&address=127.0.0.1&port=26000", kServerKey), "ok\n");
+    EXPECT_EQ(Post("serverinforead=0&gid=81"), "$Y 127.0.0.1 26000 Main_hall*\n");
+    // Another key, a game without a server, or bent fields change nothing.
+    const struct {
+        const char* body;
+        const char* why;
+    } refused[] = {
+        {"serverstate=N&gid=81&address=127.0.0.1&port=26000&key=k3y-of-the-game-server-8", "wrong key"},
+        {"serverstate=N&gid=81&address=127.0.0.1&port=26000", "no key"},
+        {"serverstate=N&gid=82&address=127.0.0.1&port=26000&key=k3y-of-the-game-server-7", "no server set"},
+        {"serverstate=Q&gid=81&address=127.0.0.1&port=26000&key=k3y-of-the-game-server-7", "bad state"},
+        {"serverstate=N&gid=81&address=<b>&port=26000&key=k3y-of-the-game-server-7", "bad address"},
+        {"serverstate=N&gid=81&address=127.0.0.1&port=65530&key=k3y-of-the-game-server-7", "last table past 65535"},
+    };
+    for (const auto& r : refused)
+        EXPECT_NE(Post(r.body), "ok\n") << r.why;
+    EXPECT_EQ(Post("serverinforead=0&gid=81"), "$Y 127.0.0.1 26000 Main_hall*\n");
+    EXPECT_EQ(Post("serverinforead=0&gid=82"), "$N 0.0.0.0 0 #*\n");
+}
+
 TEST_P(Tour, MalformedRequestsChangeNothing)
 {
     Register("Fay", "fay123");
