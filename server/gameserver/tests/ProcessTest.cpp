@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "GameServerProcess.h"
+#include "ChildProgram.h"
 #include "LoopbackSeats.h"
 
 namespace corvane::gameserver::testing {
@@ -23,7 +23,7 @@ struct Server {
     {
     }
     int port;
-    GameServerProcess process;
+    ChildProgram process;
 };
 
 std::array<SeatResults, 3> PlayOneGame(int port)
@@ -61,7 +61,7 @@ TEST(GameServerProcess, RefusesABadCommandLine)
 {
     for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>> {
              {"--tables", "2"}, {"--port-base", "65535", "--tables", "2"}, {"--port-base", "x", "--tables", "1"}}) {
-        GameServerProcess process(CORVANE_GAMESERVER_PATH, bad);
+        ChildProgram process(CORVANE_GAMESERVER_PATH, bad);
         EXPECT_EQ(process.firstLine(), "");
         EXPECT_EQ(process.Stop(), 2);
     }

@@ -1,5 +1,5 @@
-// The real corvane-gameserver on free loopback ports: started with its options, its "listening on" line
-// read, stopped with SIGTERM and its exit status kept.
+// A program of ours run for a test (the game server, the service): started with its options, its first line
+// ("listening on …") read, stopped with SIGTERM and its exit status kept.
 #pragma once
 
 #include <netinet/in.h>
@@ -42,9 +42,9 @@ inline int FreePorts(int count)
     return 0;
 }
 
-class GameServerProcess {
+class ChildProgram {
 public:
-    GameServerProcess(const std::string& program, const std::vector<std::string>& arguments)
+    ChildProgram(const std::string& program, const std::vector<std::string>& arguments)
     {
         int out[2];
         if (pipe(out) != 0) return;
@@ -68,7 +68,7 @@ public:
         while (!firstLine_.empty() && firstLine_.back() == '\n')
             firstLine_.pop_back();
     }
-    ~GameServerProcess() { Stop(); }
+    ~ChildProgram() { Stop(); }
 
     const std::string& firstLine() const { return firstLine_; }
 
