@@ -1,116 +1,67 @@
 #include "CardPlay.h"
 
-#include "HandScan.h"
-#include "TrickHand.h"
+#include "MaskHand.h"
+#include "TrickPlay.h"
 
 namespace corvane {
 
 namespace {
 
-int PlaceOf(int leader, int p);
-
-// Everything the choice looks at, worked out once.
-struct View {
-    View(const GameRecord& rec, int p)
-        : T(rec.trump)
-        , first(codes::ViewUnderTrump(rec.table[1], T))
-        , second(codes::ViewUnderTrump(rec.table[2], T))
-        , L(first.card.suit)
-        , S2(second.card.suit)
-        , val1(first.value)
-        , val2(second.value)
-        , k(PlaceOf(rec.leader, p))
-        , M(PlaceOf(rec.leader, rec.maker))
-        , N1(Next(p))
-        , N2(Next(N1))
-        , cards(rec.hands[p].slots, T, L)
-    {
-    }
-
-    Byte T; // trump
-    Slot first, second; // the table's first two cards in trump view
-    Byte L; // led suit (trump view of place 1)
-    Byte S2; // suit of place 2 (trump view)
-    int val1, val2;
-    int k; // own place in the trick
-    int M; // the maker's place
-    int N1, N2; // the next two positions after p
-    TrickHand cards; // the hand in trump view
-};
-
-int PlaceOf(int leader, int p)
+bool IsVoid(const CardChoiceView& v, int p, int suit)
 {
-    if (p == leader) return 1;
-    return p == Next(leader) ? 2 : 3;
+    return (v.voids[p] >> suit & 1) != 0;
 }
 
-bool IsVoid(const GameRecord& rec, int p, Byte suit)
+// A trump no card still out can beat.
+bool HoldsMasterTrump(const CardChoiceView& v)
 {
-    const int s = SuitIndex(suit);
-    return s != 0 && rec.voids[p][s];
+    constexpr int kRight = 23, kLeft = 22, kAce = 21, kKing = 20; // trump's last bits in hand order
+    const auto holds = [&](int b) { return (v.hand & order::BitOf(b)) != 0; };
+    if (holds(kRight)) return true;
+    if (!(v.gone & order::RightGone)) return false;
+    if (holds(kLeft)) return true;
+    if (!(v.gone & order::LeftGone)) return false;
+    if (holds(kAce)) return true;
+    return (v.gone & order::AceGone) && holds(kKing);
 }
 
-// The played list holds only collected tricks; all 15 entries are searched.
-bool WasPlayed(const GameRecord& rec, Card c)
-{
-    for (const Card& played : rec.played)
-        if (played == c) return true;
-    return false;
-}
-
-// A trump no card still out can beat. The hand is asked as held: in trump view only the jack
-// of trump's colour changes, into the left bower.
-bool HoldsMasterTrump(const GameRecord& rec, int p, const View& v)
-{
-    const Slots6& hand = rec.hands[p].slots;
-    const Card right {Rank::Jack, v.T}, left {Rank::LeftBower, v.T};
-    const Card ace {Rank::Ace, v.T}, king {Rank::King, v.T};
-    if (scan::HasCard(6, hand, right)) return true;
-    if (!WasPlayed(rec, right)) return false;
-    const Card jackOfColour {Rank::Jack, Partner(v.T)};
-    if (scan::HasCard(6, hand, left) || (IsSuit(v.T) && scan::HasCard(6, hand, jackOfColour))) return true;
-    if (!WasPlayed(rec, left)) return false;
-    if (scan::HasCard(6, hand, ace)) return true;
-    return WasPlayed(rec, ace) && scan::HasCard(6, hand, king);
-}
-
-int Lead(const GameRecord& rec, int p, const View& v)
+int Lead(const CardChoiceView& v, const MaskHand& cards)
 {
     const bool considered
-        = p == rec.maker ? !(IsVoid(rec, v.N1, v.T) && IsVoid(rec, v.N2, v.T)) : !IsVoid(rec, rec.maker, v.T);
-    if (considered && HoldsMasterTrump(rec, p, v)) return v.cards.HighestTrump();
-    return v.cards.HighestSide();
+        = v.p == v.maker ? !(IsVoid(v, v.N1, v.t) && IsVoid(v, v.N2, v.t)) : !IsVoid(v, v.maker, v.t);
+    if (considered && v.t != 0 && HoldsMasterTrump(v)) return cards.HighestTrump();
+    return cards.HighestSide();
 }
 
-int Second(const GameRecord& rec, const View& v)
+int Second(const CardChoiceView& v, const MaskHand& cards)
 {
-    if (!v.cards.HoldsLed()) return v.cards.HoldsTrump() ? v.cards.LowestTrump() : v.cards.LowestSide();
-    const int high = v.cards.HighestLedValue();
-    if (high < v.val1) return v.cards.LowestLed();
+    if (!cards.HoldsLed()) return cards.HoldsTrump() ? cards.LowestTrump() : cards.LowestSide();
+    const int high = cards.HighestLedValue();
+    if (high < v.val1) return cards.LowestLed();
     switch (v.M) {
     case 1: // the maker led: beat him as cheaply as possible
-        return v.cards.LowestLedAbove(v.val1);
+        return cards.LowestLedAbove(v.val1);
     case 2: // p is the maker
-        return IsVoid(rec, v.N1, v.L) ? v.cards.LowestLedAbove(v.val1) : v.cards.HighestLed();
+        return IsVoid(v, v.N1, v.led) ? cards.LowestLedAbove(v.val1) : cards.HighestLed();
     default: // the maker plays last
-        return IsVoid(rec, v.N1, v.L) ? v.cards.LowestLed() : v.cards.HighestLed();
+        return IsVoid(v, v.N1, v.led) ? cards.LowestLed() : cards.HighestLed();
     }
 }
 
-int Third(const View& v)
+int Third(const CardChoiceView& v, const MaskHand& cards)
 {
-    const bool holdsL = v.cards.HoldsLed();
-    const bool holdsT = v.cards.HoldsTrump();
-    const int lowL = holdsL ? v.cards.LowestLed() : 0;
-    const int lowT = holdsT ? v.cards.LowestTrump() : 0;
-    const int lowSide = v.cards.LowestSide();
+    const bool holdsL = cards.HoldsLed();
+    const bool holdsT = cards.HoldsTrump();
+    const int lowL = holdsL ? cards.LowestLed() : order::kNoBit;
+    const int lowT = holdsT ? cards.LowestTrump() : order::kNoBit;
+    const int lowSide = cards.LowestSide();
     // The lowest card of the led suit that beats value `over`, or the lowest of the suit.
     const auto beatL
-        = [&](int over) { return v.cards.HighestLedValue() > over ? v.cards.LowestLedAbove(over) : lowL; };
+        = [&](int over) { return cards.HighestLedValue() > over ? cards.LowestLedAbove(over) : lowL; };
     const auto overruff
-        = [&] { return v.cards.HighestTrumpValue() > v.val2 ? v.cards.LowestTrumpAbove(v.val2) : lowSide; };
+        = [&] { return cards.HighestTrumpValue() > v.val2 ? cards.LowestTrumpAbove(v.val2) : lowSide; };
 
-    if (v.S2 == v.L) {
+    if (v.s2 == v.led) {
         const bool firstWins = v.val1 > v.val2;
         if (holdsL) {
             switch (v.M) {
@@ -132,7 +83,7 @@ int Third(const View& v)
         }
     }
 
-    const int W = v.S2 == v.T ? 2 : 1;
+    const int W = v.s2 == v.t ? 2 : 1;
     if (holdsL) {
         switch (v.M) {
         case 2:
@@ -154,24 +105,59 @@ int Third(const View& v)
 
 } // namespace
 
-int ChooseCard(const GameRecord& rec, int p)
+int ChooseCardBit(const CardChoiceView& v)
 {
-    const View v(rec, p);
-    int i = 0;
+    const MaskHand cards(v.hand, v.t, v.led, v.slotOf);
+    int b = order::kNoBit;
     switch (v.k) {
     case 1:
-        i = Lead(rec, p, v);
+        b = Lead(v, cards);
         break;
     case 2:
-        i = Second(rec, v);
+        b = Second(v, cards);
         break;
     default:
-        i = Third(v);
+        b = Third(v, cards);
         break;
     }
     // The rules always find a card; never answer an empty slot.
-    if (i == 0 || !codes::IsRealCardCode(rec.hands[p].slots[i].card)) i = v.cards.LowestSide();
-    return i;
+    return b != order::kNoBit ? b : cards.LowestSide();
+}
+
+int ChooseCard(const GameRecord& rec, int p)
+{
+    CardChoiceView v;
+    v.t = codes::SuitIndexOf(rec.trump);
+    const order::TrumpOrder& o = order::kTrumpOrder[v.t];
+    std::array<Byte, 32> slotOf;
+    const Slots6& slots = rec.hands[p].slots;
+    // Backwards, so that of two equal cards the smaller index is the one answered.
+    for (int i = 6; i >= 1; --i) {
+        const int id = order::CardIdOf(slots[i].card);
+        v.hand |= o.maskOfId[id];
+        slotOf[o.bitOfId[id] & 31] = static_cast<Byte>(i);
+    }
+    v.slotOf = &slotOf;
+    const Slot first = codes::ViewUnderTrump(rec.table[1], rec.trump);
+    const Slot second = codes::ViewUnderTrump(rec.table[2], rec.trump);
+    v.p = p;
+    v.led = codes::SuitIndexOf(first.card.suit);
+    v.s2 = codes::SuitIndexOf(second.card.suit);
+    v.val1 = first.value;
+    v.val2 = second.value;
+    v.k = PlaceOfPosition(rec.leader, p);
+    v.maker = rec.maker;
+    v.M = PlaceOfPosition(rec.leader, rec.maker);
+    v.N1 = Next(p);
+    v.N2 = Next(v.N1);
+    for (int q = 1; q <= 3; ++q)
+        for (int s = 1; s <= 4; ++s)
+            v.voids[q] |= static_cast<Byte>(rec.voids[q][s] << s);
+    if (v.k == 1)
+        for (const Card& c : rec.played)
+            v.gone |= o.masterOfId[order::CardIdOf(c)];
+    const int b = ChooseCardBit(v);
+    return b == order::kNoBit ? 0 : slotOf[b];
 }
 
 } // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "BiddingDecisions.h"
 #include "CardPlay.h"
+#include "RulePlayOut.h"
 #include "SelfPlayLoop.h"
 
 namespace corvane {
@@ -15,6 +16,8 @@ struct RulePlayers {
     Byte SecondRound(const GameRecord& rec, int p) { return SecondRoundBid(rec, p); }
     int PutOut(const GameRecord& rec) { return ChoosePutOut(rec.hands[3].slots, rec.trump); }
     int Card(const GameRecord& rec, int p) { return ChooseCard(rec, p); }
+    // With every effect dropped the tricks need no steps; the choice is ChooseCard's.
+    void PlayTricks(Table& t, Effects& out, DecisionHash* hash) { PlayOutTricks(t, out, hash); }
 };
 
 } // namespace

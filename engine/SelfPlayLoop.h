@@ -19,7 +19,8 @@ inline void NoteDecision(DecisionHash* hash, HashedDecision kind, int value)
 }
 
 // Players answers FirstRound(rec, p), SecondRound(rec, p), PutOut(rec) (the dealer at position 3,
-// state 16) and Card(rec, p), and is shown the record before every step by Seen(rec).
+// state 16) and Card(rec, p), and is shown the record before every step by Seen(rec). It may also
+// play the tricks in one go with PlayTricks(t, out, hash), leaving the loop what it does not play.
 template <class Players>
 DealOutcome PlayDealWith(Table& t, Effects& out, Rng& rng, DealKind kind, Players& players, DecisionHash* hash)
 {
@@ -60,6 +61,9 @@ DealOutcome PlayDealWith(Table& t, Effects& out, Rng& rng, DealKind kind, Player
         }
         case State::BeforePlay:
             StartPlay(t, out, Origin::Here);
+            // Players that can play all five tricks at once do so; the steps below are left
+            // with nothing to play then.
+            if constexpr (requires { players.PlayTricks(t, out, hash); }) players.PlayTricks(t, out, hash);
             break;
         case State::Play1:
         case State::Play2:

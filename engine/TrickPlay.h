@@ -29,4 +29,11 @@ constexpr int PositionOfPlace(int leader, int k)
     return (leader + k - 2) % 3 + 1;
 }
 
+// Place in a trick led by leader of position p; 3 for anything but the leader and the next.
+constexpr int PlaceOfPosition(int leader, int p)
+{
+    if (p == leader) return 1;
+    return p == Next(leader) ? 2 : 3;
+}
+
 } // namespace corvane
