@@ -4,6 +4,9 @@
 
 #include "TestHands.h"
 #include "engine/BiddingDecisions.h"
+#include "engine/CardQueries.h"
+#include "engine/Dealing.h"
+#include "engine/Random.h"
 
 namespace corvane::test {
 namespace {
@@ -80,9 +83,69 @@ TEST(ChoosePutOut, DropsTheCardWhoseLossCostsLeast)
         {"9C AD 9S KH AH JH", 'H', 1},
         // Keeping four trumps is worth the 1.0 bonus: a side ace goes before a trump.
         {"9H TH QH KH AC AD", 'H', 5},
+        // Either side queen leaves 3.10, added in another order: the sum that rounds higher keeps.
+        {"QH KH AH QC TS AS", 'S', 4},
     };
     for (const Row& row : rows)
         EXPECT_EQ(ChoosePutOut(SlotsFrom(row.cards), SuitFrom(row.trump)), row.index) << row.cards;
+}
+
+// Six cards of a shuffled deck.
+Slots6 SixFrom(Rng& rng)
+{
+    const Deck deck = Shuffle(rng);
+    Slots6 slots;
+    for (int i = 1; i <= 6; ++i)
+        slots[i] = deck[i];
+    return slots;
+}
+
+TEST(ChoosePutOut, KeepsTheStrongestOfTheSixHandsWithoutOneCard)
+{
+    Rng rng(17);
+    for (int n = 0; n < 20000; ++n) {
+        const Slots6 six = SixFrom(rng);
+        for (int t = 1; t <= 4; ++t) {
+            const Byte trump = kSuitByIndex[t];
+            double best = 0.0;
+            int expected = 1;
+            for (int i = 1; i <= 6; ++i) {
+                Slots6 without = six;
+                without[i] = kEmptySlot;
+                const double strength = SuitStrength(without, trump);
+                if (strength > best) {
+                    best = strength;
+                    expected = i;
+                }
+            }
+            ASSERT_EQ(ChoosePutOut(six, trump), expected) << Text(six) << " under " << t;
+        }
+    }
+}
+
+TEST(SecondRoundBid, NamesTheStrongestOtherSuitOnceItReachesThree)
+{
+    Rng rng(29);
+    for (int n = 0; n < 20000; ++n) {
+        GameRecord rec = EmptyRecord();
+        const Slots6 six = SixFrom(rng);
+        rec.deck[24] = six[6];
+        rec.hands[1].slots = six;
+        rec.hands[1].slots[6] = kEmptySlot;
+        rec.hands[1].count = 5;
+        double best = 0.0;
+        Byte expected = Suit::None;
+        for (int q = 1; q <= 4; ++q) {
+            const Byte suit = kSuitByIndex[q];
+            const double strength = SuitStrength(rec.hands[1].slots, suit);
+            if (suit != six[6].card.suit && strength >= best) {
+                best = strength;
+                expected = suit;
+            }
+        }
+        if (best < 3.0 || CountSuit(6, rec.hands[1].slots, expected) < 2) expected = Suit::None;
+        ASSERT_EQ(SecondRoundBid(rec, 1), expected) << Text(rec.hands[1].slots);
+    }
 }
 
 TEST(BiddingPlace, DealerBidsLast)
