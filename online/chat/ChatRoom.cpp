@@ -4,16 +4,6 @@
 
 namespace corvane::online {
 
-namespace {
-
-// The service knows "M" and "F"; the personal data keeps a woman as "W".
-std::string ServiceSex(const std::string& sex)
-{
-    return sex == "W" || sex == "F" ? "F" : "M";
-}
-
-} // namespace
-
 std::optional<std::vector<TQelRecord>> ReadChatRoom(ServiceClient& client)
 {
     std::vector<TQelRecord> rows;
@@ -32,7 +22,7 @@ ChatSendResult SendChatMessage(
     row.Nick = sender.nick;
     row.City = sender.city;
     row.Country = sender.country;
-    row.R07 = ServiceSex(sender.sex);
+    row.R07 = sender.sex;
     row.R09 = std::string(message);
     row.R10 = std::string(stamp);
     if (WriteWorldTop(client, kChatTable, {}, row) == kNoValue) return {};

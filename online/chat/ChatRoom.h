@@ -19,7 +19,7 @@ struct ChatSender {
     std::string nick;
     std::string city;
     std::string country; // "continent-number", five characters
-    std::string sex; // "M", or "W"/"F" for a woman
+    std::string sex; // as the service takes it: "M" or "F"
 };
 
 enum class ChatSend { Written, Failed };

@@ -10,6 +10,7 @@
 #include "online/chat/rules/ChatText.h"
 #include "windows/BodyPlacement.h"
 #include "windows/DialogOk.h"
+#include "windows/PersonalData.h"
 #include "windows/WordText.h"
 
 namespace corvane::online::chat {
@@ -32,6 +33,13 @@ constexpr int kRussian = 1;
 windows::DialogPictureNames ChatPictureNames()
 {
     return {QStringLiteral("Chat"), QStringLiteral("GFormChat"), windows::kBodyHeaderWidth};
+}
+
+// Messages go only under a valid personal nick and city.
+Personal PersonalOf(const ChatSender& who)
+{
+    return windows::ValidPersonalNick(who.nick) && windows::ValidPersonalCity(who.city) ? Personal::Valid
+                                                                                        : Personal::Invalid;
 }
 
 QString FromUtf8(const std::string& text)
@@ -191,7 +199,7 @@ void TFormChat::Send()
 {
     const ChatSender who = setup_.personal ? setup_.personal() : ChatSender {};
     const std::string typed = edit_->text().toStdString();
-    if (!edit_->isEnabled() || !HasWords(typed) || !PersonalValid(who.nick, who.city)) return;
+    if (!edit_->isEnabled() || !HasWords(typed) || PersonalOf(who) == Personal::Invalid) return;
     const QDateTime now = Now();
     const std::string stamp = ChatStamp(now.toString(QStringLiteral("hh:mm:ss")).toStdString(),
         now.toString(QStringLiteral("dd.MM.yyyy")).toStdString(), setup_.title);
@@ -233,9 +241,8 @@ void TFormChat::SaveFile()
 void TFormChat::RefreshSending()
 {
     const ChatSender who = setup_.personal ? setup_.personal() : ChatSender {};
-    const Personal personal = PersonalValid(who.nick, who.city) ? Personal::Valid : Personal::Invalid;
     const SendGate::Clock::time_point now = SendGate::Clock::now();
-    const bool open = gate_.Open(now, personal);
+    const bool open = gate_.Open(now, PersonalOf(who));
     edit_->setEnabled(open);
     send_->setVisible(open);
     const SendGate::Clock::duration wait = gate_.Wait(now);

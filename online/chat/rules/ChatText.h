@@ -23,8 +23,4 @@ std::string ChatStamp(std::string_view time, std::string_view date, std::string_
 // Whether the text holds anything but blanks: only such a text is sent.
 bool HasWords(std::string_view utf8);
 
-// The personal nick (2-12 characters, no Cyrillic) and city (2-15, Cyrillic allowed) a message is sent
-// under, both of the names' set alone.
-bool PersonalValid(std::string_view nick, std::string_view city);
-
 } // namespace corvane::online::chat

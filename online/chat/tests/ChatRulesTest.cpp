@@ -62,30 +62,6 @@ TEST(ChatText, OnlyATextWithWordsIsSent)
     EXPECT_FALSE(HasWords("   \t"));
 }
 
-TEST(ChatText, PersonalNickAndCityFollowTheNamesRules)
-{
-    const struct {
-        const char* nick;
-        const char* city;
-        bool valid;
-    } cases[] = {
-        {"Incognito", "Moscow", true},
-        {"ab", "NY", true},
-        {"a", "Moscow", false},
-        {"abcdefghijkl", "Moscow", true},
-        {"abcdefghijklm", "Moscow", false},
-        {"Иван", "Moscow", false}, // no Cyrillic in a nick
-        {"Ivan", "Москва", true},
-        {"Ivan", "Санкт-Петербург", true}, // 15 characters
-        {"Ivan", "Санкт-Петербургг", false},
-        {"Ivan", "New York", false}, // a space is never allowed
-        {"Iv an", "Moscow", false},
-        {"Ivan", "", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(PersonalValid(c.nick, c.city), c.valid) << c.nick << " / " << c.city;
-}
-
 TEST(NewsNumberTest, FiveDigitsAfterTheFirstMarker)
 {
     const struct {

@@ -23,7 +23,7 @@ namespace {
 
 using testing::LocalService;
 
-const ChatSender kAnn {"ann", "Moscow", "1-001", "W"};
+const ChatSender kAnn {"ann", "Moscow", "1-001", "F"};
 const ChatSender kBob {"bob", "Praha", "1-009", "M"};
 
 class ChatServiceTest : public ::testing::Test {
