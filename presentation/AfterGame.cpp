@@ -10,6 +10,14 @@ namespace corvane {
 
 using words::W;
 
+storage::GameAid WithAid(storage::GameAid now, storage::GameAid added)
+{
+    using storage::GameAid;
+    if (now == GameAid::None || now == added) return added;
+    if (added == GameAid::None) return now;
+    return GameAid::HintsAndExpert;
+}
+
 void AfterGame::Error(W entry) const
 {
     prompts_.Error(Lines(words_(entry)));
@@ -25,12 +33,15 @@ std::optional<CycleEnd> AfterGame::Record(const GameEnd& end, const PlayerAtTabl
             Error(W::DiskWriteError);
         return std::nullopt;
     }
-    const double rating = storage::LocalRating(end.gameNumber - 1, end.localResult, player.ratingBefore);
+    const bool aided = player.aid != storage::GameAid::None;
+    const double rating
+        = aided ? player.ratingBefore : storage::LocalRating(end.gameNumber - 1, end.localResult, player.ratingBefore);
     const std::uint8_t kind = IsLan(player.mode) ? storage::GameKind::Net : storage::GameKind::Local;
-    const storage::HisStr record {player.entry.name20, end.gameNumber, end.localResult, rating, kind};
+    const storage::HisStr record {player.entry.name20, end.gameNumber, end.localResult, rating, kind, player.aid};
     if (storage::AppendHistory(historyFolder, std::span(&record, 1), storage::StampOf(now)).write
         == storage::HistoryWrite::Failed)
         Error(W::CantSaveHistory);
+    if (aided) return std::nullopt;
 
     storage::LocalGame game;
     game.slot = player.slot;

@@ -9,6 +9,7 @@
 #include "engine/TableSetup.h"
 #include "flow/FlowHost.h"
 #include "presentation/Prompts.h"
+#include "storage/HisStr.h"
 #include "storage/ProgramFiles.h"
 #include "words/Words.h"
 
@@ -20,7 +21,11 @@ struct PlayerAtTable {
     PlayerEntry entry;
     double ratingBefore = 0;
     TableMode mode = TableMode::Offline; // a LAN game is stored as one
+    storage::GameAid aid = storage::GameAid::None; // hints taken or expert players faced
 };
+
+// The aid of a game after one more kind of help.
+storage::GameAid WithAid(storage::GameAid now, storage::GameAid added);
 
 class AfterGame {
 public:
@@ -32,6 +37,8 @@ public:
 
     // list: the player list the game was started from; noWrite: the list may not be rewritten. A game
     // that completes a cycle of 20 gives what the end-of-game window shows, once the list is written.
+    // A game with aids writes its marked history line only: the list, its cycle and top ten, and the
+    // rating stay as they were, so the top tens compare games played alone.
     std::optional<CycleEnd> Record(const GameEnd& end, const PlayerAtTable& player, const std::filesystem::path& historyFolder,
         const std::filesystem::path& list, bool noWrite, std::time_t now) const;
 

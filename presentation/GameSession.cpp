@@ -1,11 +1,23 @@
 #include "GameSession.h"
 
+#include "flow/ExpertDecider.h"
+
 namespace corvane {
+
+namespace {
+
+// The expert's and the hints' draws are streams of their own, apart from the shuffle.
+constexpr std::uint64_t kExpertStream = 0x5EEDE0F1A5ull;
+constexpr std::uint64_t kHintStream = 0x4817D5EEDull;
+
+} // namespace
 
 GameSession::GameSession(std::unique_ptr<TableLink> link, std::uint64_t seed, QObject* parent)
     : QObject(parent)
     , link_(std::move(link))
+    , seed_(seed)
     , presenter_(seed, this)
+    , hints_(seed ^ kHintStream)
 {
     link_->SetReceiver([this](const Announcement& a) { Receive(a); });
     connect(&presenter_, &TablePresenter::Announced, this, [this](const Announcement& a) { link_->Send(a); });
@@ -15,6 +27,17 @@ GameSession::GameSession(std::unique_ptr<TableLink> link, std::uint64_t seed, QO
 GameSession::~GameSession()
 {
     link_->SetReceiver({});
+}
+
+void GameSession::UseExpertPlayers()
+{
+    presenter_.flowForSetup().SetComputerPlayers(std::make_unique<ExpertDecider>(seed_ ^ kExpertStream));
+}
+
+std::optional<expert::ExpertChoice> GameSession::Hint()
+{
+    if (presenter_.Busy() || presenter_.held()) return std::nullopt;
+    return hints_.For(presenter_.flow());
 }
 
 void GameSession::Start(const TableSetup& setup, int gameNumber, int totalBefore)

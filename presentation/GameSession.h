@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include "flow/HintAdvisor.h"
 #include "flow/TableLink.h"
 #include "presentation/TablePresenter.h"
 
@@ -24,6 +25,13 @@ public:
 
     // Deals the opening deal (or waits for the dealer's) for a player with these counters.
     void Start(const TableSetup& setup, int gameNumber, int totalBefore);
+
+    // The expert in the computer seats of an offline table, before Start; its draws and the hints'
+    // come from the session's seed, so a seeded game plays the same every time.
+    void UseExpertPlayers();
+    // The expert's choice for the local player's decision once the table has settled; none while a
+    // step is shown or a question is open, and on networked tables.
+    std::optional<expert::ExpertChoice> Hint();
 
     // The local player's commands, queued behind whatever is still being shown.
     void PressMain();
@@ -45,7 +53,9 @@ private:
     Outcome Checked(Outcome outcome);
 
     std::unique_ptr<TableLink> link_;
+    std::uint64_t seed_;
     TablePresenter presenter_;
+    HintAdvisor hints_;
 };
 
 } // namespace corvane

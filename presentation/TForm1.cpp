@@ -18,6 +18,7 @@
 #include <random>
 
 #include "engine/Scoring.h"
+#include "presentation/PacingPresser.h"
 #include "presentation/packs/PackFile.h"
 #include "presentation/packs/PackFiles.h"
 #include "presentation/sound/MusicPlayerFile.h"
@@ -35,6 +36,9 @@ namespace corvane {
 using words::W;
 
 namespace {
+
+// The look at a settled table before "fewer clicks" presses its pacing confirmation.
+constexpr int kPacingLookMs = 900;
 
 QString FromCp1251(const std::string& bytes)
 {
@@ -213,6 +217,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     });
     // A deal stops the menu's tune.
     connect(table_, &TableScreen::DealStarted, this, [this] { PlayMusic(false); });
+    connect(&table_->aids(), &TableAids::HintWanted, this, &TForm1::ShowHint);
     connect(&table_->chat(), &ChatBox::Sent, this, [this](const QString& text) { lan_.SendChat(text); });
     connect(&table_->chat(), &ChatBox::RevealToggled, table_, &TableScreen::SetRevealed);
     Timer2 = new QTimer(this);
@@ -231,6 +236,7 @@ bool TForm1::StartUp()
 {
     storage::NoAddressUpdate noUpdate;
     settings_ = storage::LoadSettings(files_.settings, noUpdate);
+    settings_.aids = storage::LoadAidSettings(files_.aids);
     screen_ = Screen::Title;
     title_->show();
     title_->raise();
@@ -539,6 +545,11 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
     update();
     player_.mode = setup.mode;
     session_.reset(new GameSession(std::move(link), rng_.Next(), this));
+    const bool experts = setup.mode == TableMode::Offline && settings_.aids.players == storage::ComputerPlayers::Expert;
+    if (experts) session_->UseExpertPlayers();
+    player_.aid = experts ? storage::GameAid::Expert : storage::GameAid::None;
+    table_->aids().SetAids(settings_.aids, setup.mode);
+    new PacingPresser(*session_, [this] { return settings_.aids.fewerClicks; }, kPacingLookMs);
     TablePresenter& presenter = session_->presenter();
     presenter.SetView(table_);
     table_->SetOwnCursor(settings_.ownCursor);
@@ -699,7 +710,25 @@ void TForm1::keyPressEvent(QKeyEvent* e)
         Help(screen_ == Screen::Table ? words::HelpContext::Table : words::HelpContext::MainMenu);
         return;
     }
+    if (screen_ == Screen::Table && e->key() == Qt::Key_H) {
+        ShowHint();
+        return;
+    }
+    if (screen_ == Screen::Table && e->key() == Qt::Key_L) {
+        table_->aids().ToggleLastTrick();
+        return;
+    }
     QWidget::keyPressEvent(e);
+}
+
+void TForm1::ShowHint()
+{
+    if (!session_ || !table_->aids().Offers(&storage::AidSettings::hints)) return;
+    const std::optional<expert::ExpertChoice> choice = session_->Hint();
+    if (!choice) return;
+    table_->aids().ShowHint(*choice);
+    // A game with a hint taken stays out of the top ten.
+    player_.aid = WithAid(player_.aid, storage::GameAid::Hints);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* e)
@@ -726,7 +755,8 @@ void TForm1::closeEvent(QCloseEvent* e)
         afterGame_.Record(left, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));
     }
     recording_.Finish();
-    if (storage::SaveSettings(settings_, files_, checks_.SettingsBlocked()) == storage::SaveOutcome::Failed)
+    const bool aidsSaved = checks_.SettingsBlocked() || storage::SaveAidSettings(files_.aids, settings_.aids);
+    if (storage::SaveSettings(settings_, files_, checks_.SettingsBlocked()) == storage::SaveOutcome::Failed || !aidsSaved)
         prompts_.Error(Text(W::CantSaveOptions));
     radio_->Exit();
     e->accept();

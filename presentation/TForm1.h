@@ -159,6 +159,8 @@ private:
     // Sits the local player down at a table joined to the others by link.
     void SitDown(const TableSetup& setup, const std::array<QString, 3>& names, std::unique_ptr<TableLink> link);
     void GameLeftTable(const GameEnd& end);
+    // The expert's choice for the local player's decision, when the hints are offered.
+    void ShowHint();
     void ApplyLanguage();
     void ShowWaitNotice(bool on);
     // Opens the help for players at a context.

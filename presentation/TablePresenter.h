@@ -50,6 +50,7 @@ public:
     }
     // 1 plays pauses in real time; 0 plays them at once (tests).
     void SetPauseScale(double scale) { pauseScale_ = scale; }
+    double pauseScale() const { return pauseScale_; }
     // The game timer's period: 200 ms in a game, shorter in tests.
     void SetTickInterval(int ms) { gameTimer_.setInterval(ms); }
 

@@ -98,6 +98,13 @@ inline constexpr std::array<const char*, 9> kDownloadPacks = {"QelCards06A.dll",
 // The pack number 1-9 that holds a face deck 1-47; 0 for the built-in deck 0 or anything else.
 int PackOfFaceDeck(int deck);
 
+// The computer players and the aids are for games against the computer: with network games chosen
+// they are shown but not offered.
+constexpr bool AidsOffered(bool networkGame)
+{
+    return !networkGame;
+}
+
 // Frame delays of a recording, `SpinEditSG1`: 10-5000 ms; anything else is ignored.
 std::optional<int> UsableFrameDelay(int typed);
 

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "AidsOptionsBox.h"
 #include "DialogHeader.h"
 #include "IconFrames.h"
 #include "TFormSpeed.h"
@@ -298,6 +299,7 @@ void TFormOptions::BuildGeneral(QWidget* page)
     connect(network_, &QCheckBox::toggled, this, [this](bool on) {
         S().networkGame = on;
         effects_.SetNetworkGame();
+        aids_->ShowSettings(AidsOffered(on));
     });
 
     windowSize_ = Named(new QComboBox(page), "ComboBoxWSize");
@@ -374,6 +376,9 @@ void TFormOptions::BuildGame(QWidget* page)
     openCards_ = Named(new QCheckBox(groupBox2_), "CheckBox5");
     openCards_->setGeometry(10, 28, 450, 24);
     connect(openCards_, &QCheckBox::toggled, this, [this](bool on) { S().openCards = on; });
+    aids_ = new AidsOptionsBox(S().aids, page);
+    aids_->setObjectName(QStringLiteral("AidsOptions"));
+    aids_->setGeometry(5, 80, 470, 160);
 }
 
 void TFormOptions::BuildFonts(QWidget* page)
@@ -564,6 +569,7 @@ void TFormOptions::ShowSettings()
     ShowModification();
     ShowSample();
     Show(openCards_, s.openCards);
+    aids_->ShowSettings(AidsOffered(s.networkGame));
     ShowFontStyle();
     Show(picture_, std::clamp(s.backgroundPicture, 1, 10) - 1);
     Show(variant_, std::clamp(s.backgroundVariant, 0, 6));
@@ -781,6 +787,7 @@ void TFormOptions::ApplyLanguage(Moment moment)
 
     groupBox2_->setTitle(t(W::Minor));
     openCards_->setText(t(moment == Moment::Opening ? W::OpenCardsAtEnd : W::ShowCardsAtEnd));
+    aids_->ApplyLanguage(lang);
 
     FillList(fontStyle_, {t(W::LargeFont), t(W::SmallFont), t(W::SpecialFont) + QStringLiteral(" 1"),
                              t(W::SpecialFont) + QStringLiteral(" 2")});

@@ -28,6 +28,7 @@ class CursorAnimator;
 
 namespace corvane::windows {
 
+class AidsOptionsBox;
 class DialogHeader;
 
 class TFormOptions final : public QDialog {
@@ -44,6 +45,7 @@ public:
     int Page() const;
     DialogDesign ShownDesign() const { return shown_; }
     QTabWidget* PageControl1() const { return pages_; }
+    AidsOptionsBox* AidsOptions() const { return aids_; }
     TQelCardsButton* Button1() const { return ok_; }
     DialogHeader* Image0() const { return header_; }
     QLabel* Image1() const { return image1_; }
@@ -137,6 +139,7 @@ private:
     // Game
     QGroupBox* groupBox2_ = nullptr;
     QCheckBox* openCards_ = nullptr;
+    AidsOptionsBox* aids_ = nullptr; // the computer players and the aids
     // Fonts
     QComboBox* fontStyle_ = nullptr;
     QFontComboBox* fontName_ = nullptr;

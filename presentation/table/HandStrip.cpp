@@ -19,6 +19,24 @@ void HandStrip::SetHand(const Hand& hand, bool faceUp)
     hand_ = hand;
     faceUp_ = faceUp;
     waiting_.clear();
+    // The indices of the marks belonged to the hand before.
+    legal_ = {};
+    hinted_ = 0;
+    update();
+}
+
+void HandStrip::SetLegalMarks(const OneBased<bool, 6>& marks)
+{
+    if (marks == legal_) return;
+    legal_ = marks;
+    update();
+}
+
+void HandStrip::SetHinted(int index)
+{
+    const int hinted = index >= 1 && index <= 6 ? index : 0;
+    if (hinted == hinted_) return;
+    hinted_ = hinted;
     update();
 }
 
@@ -60,6 +78,31 @@ void HandStrip::paintEvent(QPaintEvent*)
             cards_.Face(p, xs[i - 1], 0, c);
         else
             cards_.Back(p, xs[i - 1], 0);
+    }
+    PaintMarks(p, xs);
+}
+
+void HandStrip::PaintMarks(QPainter& p, const HandPositions& xs) const
+{
+    const int w = look_.tables().cell.width;
+    const int h = look_.tables().cell.height;
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 1; i <= std::min(hand_.count, 6); ++i) {
+        if (!IsRealCard(hand_.slots[i].card)) continue;
+        // A playable card gets a green dot in its bottom left corner, which the next card never covers;
+        // the hinted card a gold frame.
+        if (legal_[i]) {
+            const int r = std::max(4, look_.Scaled(7));
+            p.setPen(QPen(QColor(255, 255, 255), 1));
+            p.setBrush(QColor(30, 170, 60));
+            p.drawEllipse(QPoint(xs[i - 1] + r + look_.Scaled(4), h - r - look_.Scaled(6)), r, r);
+        }
+        if (i == hinted_) {
+            const int pen = std::max(3, look_.Scaled(4));
+            p.setPen(QPen(QColor(255, 200, 0), pen));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(xs[i - 1] + pen / 2.0, pen / 2.0, w - pen, h - pen), 6, 6);
+        }
     }
 }
 

@@ -15,6 +15,11 @@ public:
     HandStrip(const TableLook& look, QWidget* parent);
 
     void SetHand(const Hand& hand, bool faceUp);
+    // The aids' marks over the cards, by hand index; a new hand clears them.
+    void SetLegalMarks(const OneBased<bool, 6>& marks);
+    void SetHinted(int index); // 0: none
+    bool legalMarked(int index) const { return index >= 1 && index <= 6 && legal_[index]; }
+    int hinted() const { return hinted_; }
     // The words shown instead of cards while a LAN client waits for the deal.
     void SetWaitingText(const QString& text);
     const Hand& hand() const { return hand_; }
@@ -34,12 +39,15 @@ protected:
 
 private:
     HandPositions Positions() const;
+    void PaintMarks(QPainter& p, const HandPositions& xs) const;
 
     const TableLook& look_;
     CardPainter cards_;
     Hand hand_ {};
     bool faceUp_ = false;
     QString waiting_;
+    OneBased<bool, 6> legal_ {};
+    int hinted_ = 0;
 };
 
 } // namespace corvane

@@ -36,6 +36,7 @@ void TableCentreView::paintEvent(QPaintEvent*)
 
 void TableCentreView::mouseReleaseEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::LeftButton) Q_EMIT Clicked();
     if (e->button() != Qt::RightButton) return;
     const QPoint at = e->position().toPoint();
     // Later places lie on top.

@@ -24,6 +24,7 @@ public:
 
 Q_SIGNALS:
     void RightClickedCard(Card card);
+    void Clicked(); // a left click anywhere on the played-cards area
 
 protected:
     void paintEvent(QPaintEvent*) override;

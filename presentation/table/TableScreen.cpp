@@ -30,6 +30,8 @@ TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, 
     button8_->setObjectName(QStringLiteral("Button8"));
     chat_ = new ChatBox(look, this);
     chat_->hide();
+    aids_ = new TableAids(look, words, *hands_[2], *centre_, this);
+    connect(centre_, &TableCentreView::Clicked, aids_, &TableAids::ToggleLastTrick);
     hands_[2]->setObjectName(QStringLiteral("ImageCards3"));
 
     connect(button7_, &QAbstractButton::clicked, this, &TableScreen::MainPressed);
@@ -84,6 +86,7 @@ void TableScreen::Relayout()
         RoundEven(FontHeight(20, look_.fonts().decorPercent) * look_.scale().s * d), true);
     button7_->setFont(buttons);
     button8_->setFont(buttons);
+    aids_->Place(g, buttons);
     update();
 }
 
@@ -122,6 +125,7 @@ void TableScreen::SetRevealed(bool on)
 void TableScreen::Retranslate()
 {
     ButtonsChanged(main_, second_);
+    aids_->Retranslate();
 }
 
 void TableScreen::ButtonsChanged(const ButtonModel& main, const ButtonModel& second)
@@ -140,6 +144,7 @@ void TableScreen::Settled(const GameRecord& rec)
     showing_ = false;
     ShowTurn(rec);
     ShowDeck(rec);
+    aids_->Settled(rec, names_);
 }
 
 void TableScreen::ShowHands(const GameRecord& rec)
@@ -190,6 +195,7 @@ void TableScreen::ShowBoards(const GameRecord& rec, bool dealScore, bool results
 void TableScreen::Show(const Effect& e, const GameRecord& rec, Done done)
 {
     showing_ = true;
+    aids_->EffectShown(e);
     if (const auto* s = std::get_if<effect::PlaySound>(&e)) {
         ShowTurn(rec);
         // A waiting sound holds the table until it has ended.

@@ -18,6 +18,7 @@
 #include "presentation/table/HandStrip.h"
 #include "presentation/table/ScoreBoardView.h"
 #include "presentation/button/CursorAnimator.h"
+#include "presentation/table/TableAids.h"
 #include "presentation/table/TableButton.h"
 #include "presentation/table/TableCentreView.h"
 #include "words/Words.h"
@@ -56,6 +57,8 @@ public:
     TableButton& secondButton() { return *button8_; }
     // The chat of a network table; hidden offline.
     ChatBox& chat() { return *chat_; }
+    // The player's aids of an offline table.
+    TableAids& aids() { return *aids_; }
     // The hidden reveal code's flag: the opponents' hands face up.
     void SetRevealed(bool on);
 
@@ -107,6 +110,7 @@ private:
     TableButton* button7_ = nullptr;
     TableButton* button8_ = nullptr;
     ChatBox* chat_ = nullptr;
+    TableAids* aids_ = nullptr;
     bool revealed_ = false;
     std::array<QString, 3> names_;
     ButtonModel main_, second_;
