@@ -22,6 +22,9 @@ inline int CardIdOf(Card c)
     return codes::RankClassOf(c.rank) * 5 + codes::SuitIndexOf(c.suit);
 }
 
+// Under a trump (index 1..4) its four highest cards take the last bits.
+inline constexpr int kKingBit = 20, kAceBit = 21, kLeftBit = 22, kRightBit = 23;
+
 // What the leader asks of collected tricks: whether these trumps are gone.
 enum MasterBit : Byte { RightGone = 1, LeftGone = 2, AceGone = 4 };
 
@@ -100,10 +103,20 @@ inline int HighestBit(Bits m)
 {
     return m == 0 ? kNoBit : 31 - std::countl_zero(m);
 }
+// The cards of a set. By masks and a multiply, as the baseline x86-64 has no instruction for it
+// and std::popcount would call a library routine.
+inline int CountOf(Bits m)
+{
+    m = m - ((m >> 1) & 0x55555555u);
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return int((m * 0x01010101u) >> 24);
+}
+
 // The index in a sorted hand of bit b.
 inline int IndexInHand(Bits hand, int b)
 {
-    return std::popcount(hand & (BitOf(b) - 1)) + 1;
+    return CountOf(hand & (BitOf(b) - 1)) + 1;
 }
 
 } // namespace corvane::order

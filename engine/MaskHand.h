@@ -33,13 +33,14 @@ public:
     int LowestTrumpAbove(int v) const { return order::LowestBit(trump_ & AtLeast(v + 1)); }
     int LowestLedAbove(int v) const { return order::LowestBit(led_ & AtLeast(v + 1)); }
 
-    // Outside trump, falling back to trump when every card is trump.
+    // Outside trump, falling back to trump when every card is trump. Among equal values the
+    // smaller hand index wins; without slotOf the smaller bit is the smaller index.
     int LowestSide() const
     {
         unsigned best = ~0u;
         for (int q = 1; q <= 4; ++q) {
             const int b = order::LowestBit(hand_ & ~trump_ & o_.suitBits[q]);
-            if (b != order::kNoBit) best = std::min(best, unsigned(o_.valueOf[b]) << 8 | Order(b) << 5 | unsigned(b));
+            if (b != order::kNoBit) best = std::min(best, unsigned(o_.valueOf[b]) << 10 | Tie(b) << 5 | unsigned(b));
         }
         return best != ~0u ? int(best & 31) : LowestTrump();
     }
@@ -50,7 +51,7 @@ public:
         for (int q = 1; q <= 4; ++q) {
             const int b = order::HighestBit(hand_ & ~trump_ & o_.suitBits[q]);
             if (b == order::kNoBit) continue;
-            best = std::max(best, unsigned(o_.valueOf[b]) << 8 | (7u - Order(b)) << 5 | unsigned(b));
+            best = std::max(best, unsigned(o_.valueOf[b]) << 10 | (31u - Tie(b)) << 5 | unsigned(b));
             found = true;
         }
         return found ? int(best & 31) : HighestTrump();
@@ -62,8 +63,8 @@ public:
 private:
     int ValueOf(int b) const { return b == order::kNoBit ? 0 : o_.valueOf[b]; }
     order::Bits AtLeast(int v) const { return o_.atLeast[std::clamp(v, 0, 9)]; }
-    // Where a bit stands among the hand's cards: its hand index, 0..7.
-    unsigned Order(int b) const { return unsigned(IndexOf(b)) & 7u; }
+    // What puts cards of equal value in hand order: the hand index, or the bit itself.
+    unsigned Tie(int b) const { return slotOf_ ? unsigned((*slotOf_)[b]) & 7u : unsigned(b); }
 
     const order::TrumpOrder& o_;
     order::Bits hand_, trump_, led_;

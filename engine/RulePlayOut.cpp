@@ -1,6 +1,6 @@
 #include "RulePlayOut.h"
 
-#include "CardPlay.h"
+#include "CardChoice.h"
 #include "Scoring.h"
 #include "SelfPlayLoop.h"
 #include "TrickPlay.h"
@@ -30,7 +30,7 @@ bool ReadHands(const GameRecord& rec, const order::TrumpOrder& o, std::array<Bit
         }
         all |= hands[p];
     }
-    return std::popcount(all) == 15;
+    return order::CountOf(all) == 15;
 }
 
 bool AtStartOfPlay(const GameRecord& rec)
@@ -45,11 +45,13 @@ bool AtStartOfPlay(const GameRecord& rec)
     return true;
 }
 
-// The MasterBit of a card collected in a trick: the two bowers and the ace take trump's last bits.
+// The MasterBit of a card collected in a trick.
 Byte GoneOf(int b)
 {
-    constexpr int kAce = 21, kLeft = 22, kRight = 23;
-    return b == kRight ? order::RightGone : b == kLeft ? order::LeftGone : b == kAce ? order::AceGone : 0;
+    return b == order::kRightBit ? order::RightGone
+        : b == order::kLeftBit   ? order::LeftGone
+        : b == order::kAceBit    ? order::AceGone
+                                 : 0;
 }
 
 } // namespace
