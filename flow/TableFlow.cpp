@@ -361,6 +361,15 @@ Outcome TableFlow::ApplyReceivedDeal(const Deck& deck, DealLayout layout)
     return Outcome::Done();
 }
 
+Outcome TableFlow::EndedOnServer()
+{
+    if (!running_) return Outcome::Refused("no game is running");
+    if (table_.rec.state != State::GameOver || SumsUpHere(table_.setup))
+        return Outcome::Refused("the game is not waiting for the server's end");
+    Emit(effect::MainButton {Caption::ToSumUp, true});
+    return Outcome::Done();
+}
+
 bool TableFlow::LocalMustAct() const
 {
     if (!running_) return false;

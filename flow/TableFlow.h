@@ -53,6 +53,8 @@ public:
     Outcome ApplyRemote(Message message, Byte param);
     // A deal received from the dealing computer; the hands are filled from the deck by this seat.
     Outcome ApplyReceivedDeal(const Deck& deck, DealLayout layout);
+    // The game server ended the game ("e"): online seats 2 and 3 may sum up now.
+    Outcome EndedOnServer();
 
     const Table& table() const { return table_; }
     const ButtonModel& mainButton() const { return main_; }

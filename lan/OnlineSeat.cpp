@@ -28,7 +28,7 @@ struct OnlineSeat::Impl {
     OnlineSeat& self;
     Network& network;
     const int seat;
-    const SeatNames names;
+    SeatNames names;
     OnlineEvents online;
     std::unique_ptr<Connection> connection;
     OnlineStream stream;
@@ -197,6 +197,11 @@ SeatNames OnlineSeat::names() const
     return impl_->names;
 }
 
+void OnlineSeat::SetNames(SeatNames names)
+{
+    impl_->names = std::move(names);
+}
+
 void OnlineSeat::SendChat(const std::string& text)
 {
     if (impl_->phase == Phase::Joined) impl_->Write(OnlineChatFrame(text, impl_->seat));
@@ -216,6 +221,8 @@ void OnlineSeat::SendDecision(const Announcement& a)
         std::array<int, 3> bySeat {};
         for (int s = 1; s <= 3; ++s) bySeat[static_cast<std::size_t>(s - 1)] = a.results[SeatToPosition(s, seat)];
         impl_->Write(OnlineResultFrame(bySeat, seat));
+        // Seat 1's game is over with its results: the server hangs up rather than answer "e".
+        impl_->End();
         return;
     }
     default:

@@ -40,6 +40,8 @@ public:
 
     int seat() const override;
     SeatNames names() const override;
+    // The nicks as the tournament table shows them once every place is taken.
+    void SetNames(SeatNames names);
     void SendChat(const std::string& text) override;
     void BreakOff() override;
     void Close() override;

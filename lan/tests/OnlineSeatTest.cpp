@@ -120,19 +120,31 @@ TEST_F(OnlineSeatTest, ConnectsDealsAppliesAndSendsFrames)
     results.results[1] = -120;
     results.results[2] = 250;
     results.results[3] = -130;
-    link_->Send(results);
     seat_->SendChat("5#six");
+    link_->Send(results);
+    // The results end this seat's game: nothing more goes out.
+    seat_->SendChat("late");
     network_.Pump();
     EXPECT_EQ(fromSeat_, "hhods5#############2"
                          "bnext##############2"
-                         "o  250 -130 -120###2"
-                         "s5six##############2");
+                         "s5six##############2"
+                         "o  250 -130 -120###2");
 }
 
 TEST_F(OnlineSeatTest, EndFrameThenCloseIsNoLoss)
 {
     Serve(LanDealMessage(OrderedDeck()) + "e###################");
     EXPECT_EQ(ended_, 1);
+    server_->Close();
+    network_.Pump();
+    EXPECT_EQ(reports_.lost, 0);
+}
+
+TEST_F(OnlineSeatTest, ResultsSentThenCloseIsNoLoss)
+{
+    Serve(LanDealMessage(OrderedDeck()));
+    link_->Send(Announcement {.message = Message::Results});
+    network_.Pump();
     server_->Close();
     network_.Pump();
     EXPECT_EQ(reports_.lost, 0);

@@ -41,10 +41,16 @@ void HeadlessSeat::Print(const std::string& line)
 bool HeadlessSeat::Start()
 {
     QTimer::singleShot(options_.timeoutS * 1000, this, [this] { End("interrupted", 1); });
-    if (options_.role == Role::Host) {
+    switch (options_.role) {
+    case Role::Host:
         StartHost();
-    } else {
+        break;
+    case Role::Client:
         StartClient();
+        break;
+    case Role::Online:
+        StartOnline();
+        break;
     }
     return side_ != nullptr;
 }
@@ -99,6 +105,65 @@ void HeadlessSeat::StartClient()
     c->Connect(options_.address, options_.port);
 }
 
+void HeadlessSeat::StartOnline()
+{
+    const int seat = options_.seat;
+    lan::SeatNames names;
+    for (int s = 1; s <= 3; ++s) names[static_cast<std::size_t>(s - 1)] = s == seat ? options_.name : "seat" + std::to_string(s);
+    if (!options_.service.empty()) {
+        tour_ = std::make_unique<TourPlace>(options_);
+        const std::string refusal = tour_->Take();
+        if (!refusal.empty()) {
+            Print("error: " + refusal);
+            return;
+        }
+    }
+    online_ = std::make_shared<lan::OnlineSeat>(network_, seat, names);
+    side_ = online_;
+    side_->SetEvents({
+        .joined = {},
+        .joinFailed = {},
+        .chat = {},
+        .lost = [this] { Notice("Lost connection with the server!"); },
+        .refused = [this](const std::string& note) { Print("refused: " + note); },
+        .trace = [this](const std::string& line) { Print(line); },
+        .left = {},
+    });
+    online_->SetOnlineEvents({
+        .connected =
+            [this, seat] {
+                Print("joined: seat " + std::to_string(seat));
+                SitDown(TableSetup {TableMode::Online, seat, false});
+            },
+        .ended =
+            [this, seat] {
+                server_ = Server::Ended;
+                if (session_ && seat != 1) session_->presenter().Submit([](TableFlow& f) { return f.EndedOnServer(); });
+                QTimer::singleShot(0, this, &HeadlessSeat::Idle);
+            },
+        .left = [this](int s) { Notice("Player " + OnlineName(s) + " interrupted the game!"); },
+        .timeUp = [this](int s) { Notice("Player " + OnlineName(s) + " time is up!"); },
+        .refusedHere = [this] { Notice("the server refused this seat's frame"); },
+        .away = [this](int s, int seconds) { Print("away: seat " + std::to_string(s) + " " + std::to_string(seconds) + " s"); },
+        .back = [this](int s) { Print("back: seat " + std::to_string(s)); },
+    });
+    online_->Connect(options_.address, options_.port);
+}
+
+std::string HeadlessSeat::OnlineName(int seat) const
+{
+    return Shown(side_->names()[static_cast<std::size_t>(seat - 1)]);
+}
+
+// The table is over for this seat without a result: what the window would say, then "interrupted".
+void HeadlessSeat::Notice(const std::string& line)
+{
+    if (done_) return;
+    Print("notice: " + line);
+    peer_ = Peer::Gone;
+    End("interrupted", 0);
+}
+
 void HeadlessSeat::SitDown(const TableSetup& setup)
 {
     if (!session_) {
@@ -122,6 +187,15 @@ void HeadlessSeat::Idle()
 {
     if (done_ || !session_) return;
     const TableFlow& flow = session_->flow();
+    if (online_) {
+        // Every place is taken once the server has dealt: the table's nicks can be read now.
+        if (tour_ && !namesRead_ && flow.table().rec.dealCounter > 0) {
+            namesRead_ = true;
+            if (const auto names = tour_->Names()) online_->SetNames(*names);
+        }
+        OnlineSettled();
+        if (done_ || flow.table().rec.gameOver) return;
+    }
     if (flow.table().rec.gameOver || peer_ == Peer::Gone) {
         Settle();
         return;
@@ -129,6 +203,25 @@ void HeadlessSeat::Idle()
     if (!flow.LocalMustAct() || acting_) return;
     acting_ = true;
     QTimer::singleShot(options_.stepDelayMs, this, &HeadlessSeat::Act);
+}
+
+// Online the game is over when the server says so ("e") and this seat has summed up: seat 1 sums up
+// first and sends the results; seats 2 and 3 may only after "e".
+void HeadlessSeat::OnlineSettled()
+{
+    const TableFlow& flow = session_->flow();
+    if (!flow.table().rec.gameOver || session_->presenter().Busy()) return;
+    if (flow.mainButton().enabled) {
+        if (!acting_) {
+            acting_ = true;
+            QTimer::singleShot(options_.stepDelayMs, this, &HeadlessSeat::Act);
+        }
+        return;
+    }
+    const ButtonModel& second = flow.secondButton();
+    // Seat 1's own results end its game; the server answers them by hanging up.
+    const bool over = server_ == Server::Ended || options_.seat == 1;
+    if (over && second.enabled && second.caption == Caption::ExitToMenu) Settle();
 }
 
 void HeadlessSeat::Act()

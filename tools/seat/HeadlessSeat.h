@@ -1,5 +1,6 @@
-// One seat of a LAN table without a window: the local player's decisions are the computer
-// players' choices; every message sent or applied is printed, and the game's result at its end.
+// One seat of a LAN table or a game server's table without a window: the local player's decisions are
+// the computer players' choices; every message sent or applied is printed, and the game's result at
+// its end.
 #pragma once
 
 #include <iosfwd>
@@ -8,7 +9,9 @@
 #include <QObject>
 
 #include "SeatOptions.h"
+#include "TourPlace.h"
 #include "lan/LanSide.h"
+#include "lan/OnlineSeat.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "presentation/GameSession.h"
 
@@ -33,6 +36,10 @@ private:
     void Print(const std::string& line);
     void StartHost();
     void StartClient();
+    void StartOnline();
+    void OnlineSettled();
+    void Notice(const std::string& line);
+    std::string OnlineName(int seat) const;
     void SitDown(const TableSetup& setup);
     void Idle();
     void Act();
@@ -44,8 +51,13 @@ private:
     std::ostream& out_;
     lan::SocketNetwork network_;
     std::shared_ptr<lan::LanSide> side_;
+    std::shared_ptr<lan::OnlineSeat> online_; // the same side, at a game server's table
+    std::unique_ptr<TourPlace> tour_; // online with --service: the place taken at the service
+    bool namesRead_ = false;
     std::unique_ptr<GameSession> session_;
     Peer peer_ = Peer::Present;
+    // Online: "e" came, so the game is over on the server too.
+    enum class Server { Playing, Ended } server_ = Server::Playing;
     bool acting_ = false; // an own decision is scheduled
     bool done_ = false;
 };

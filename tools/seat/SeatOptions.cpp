@@ -34,15 +34,18 @@ ParsedOptions ParseSeatOptions(const std::vector<std::string>& args)
             host = true;
             continue;
         }
-        static const char* const kValued[] = {"--join", "--port", "--name", "--players", "--seed", "--step-delay", "--timeout"};
+        static const char* const kValued[] = {"--join", "--online", "--port", "--name", "--players", "--seed",
+            "--seat", "--service", "--pw", "--step-delay", "--timeout"};
         if (std::find(std::begin(kValued), std::end(kValued), a) == std::end(kValued)) return Error("unknown option " + a);
         if (i + 1 >= args.size()) return Error(a + " needs a value");
         values[a] = args[++i];
     }
     SeatOptions o;
-    if (host == values.contains("--join")) return Error("give either --host or --join <address>");
-    o.role = host ? Role::Host : Role::Client;
-    if (!host) o.address = values["--join"];
+    const bool online = values.contains("--online");
+    if (int(host) + int(values.contains("--join")) + int(online) != 1)
+        return Error("give one of --host, --join <address> or --online <address>");
+    o.role = host ? Role::Host : online ? Role::Online : Role::Client;
+    if (!host) o.address = values[online ? "--online" : "--join"];
     if (!values.contains("--port") || !values.contains("--name")) return Error("--port and --name are needed");
     const auto port = Number<std::uint16_t>(values["--port"], host ? 0 : 1, 65535);
     if (!port) return Error("bad port " + values["--port"]);
@@ -55,6 +58,16 @@ ParsedOptions ParseSeatOptions(const std::vector<std::string>& args)
         o.players = *players;
     } else if (values.contains("--players") || values.contains("--seed")) {
         return Error("--players and --seed are the host's");
+    }
+    if (online) {
+        const auto seat = values.contains("--seat") ? Number<int>(values["--seat"], 1, 3) : std::nullopt;
+        if (!seat) return Error("--seat must be 1, 2 or 3");
+        o.seat = *seat;
+        o.service = values["--service"];
+        o.pw = values["--pw"];
+        if (!o.pw.empty() && o.service.empty()) return Error("--pw goes with --service");
+    } else if (values.contains("--seat") || values.contains("--service") || values.contains("--pw")) {
+        return Error("--seat, --service and --pw are an online seat's");
     }
     if (values.contains("--seed")) {
         const auto seed = Number<std::uint64_t>(values["--seed"], 0, UINT64_MAX);

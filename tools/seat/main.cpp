@@ -1,4 +1,4 @@
-// corvane-seat: one seat of a LAN table without a window, for tests and for trying the protocol.
+// corvane-seat: one seat of a LAN or game-server table without a window, for tests and for trying the protocol.
 #include <iostream>
 
 #include <QCoreApplication>
@@ -14,7 +14,8 @@ int main(int argc, char** argv)
     if (!parsed.options) {
         std::cerr << "corvane-seat: " << parsed.error << "\n"
                   << "usage: corvane-seat --host --port <p> --name <name> --players <2|3> [--seed <s>]\n"
-                  << "       corvane-seat --join <address> --port <p> --name <name>\n";
+                  << "       corvane-seat --join <address> --port <p> --name <name>\n"
+                  << "       corvane-seat --online <address> --port <p> --seat <1|2|3> --name <nick> [--service <base> --pw <pw>]\n";
         return 2;
     }
     corvane::seat::HeadlessSeat seat(*parsed.options, std::cout);
