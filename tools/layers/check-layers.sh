@@ -33,6 +33,8 @@ declare -A allowed=(
   [app]="*"
   # Tools are programs of their own, like app/: they may start the game's windows.
   [tools]="tools engine words storage flow lan online resources presentation windows app tests/support"
+  # The game server's load program plays its seats with the server's own frames and bots.
+  [tools/gameload]="tools/gameload server/gameserver engine flow lan"
   [bench]="bench engine words storage flow lan resources presentation windows tests/support"
   [tests]="*"
   # The service shares the code page 1251 codec with the game.
