@@ -126,7 +126,18 @@ void HeadlessSeat::StartOnline()
         .chat = {},
         .lost = [this] { Notice("Lost connection with the server!"); },
         .refused = [this](const std::string& note) { Print("refused: " + note); },
-        .trace = [this](const std::string& line) { Print(line); },
+        .trace =
+            [this](const std::string& line) {
+                Print(line);
+                // Every place is taken once the server deals: the table's nicks can be read now, from
+                // the event loop rather than from inside the seat's read.
+                if (tour_ && !namesRead_ && line.starts_with("deal ")) {
+                    namesRead_ = true;
+                    QTimer::singleShot(0, this, [this] {
+                        if (const auto names = tour_->Names(); names && online_) online_->SetNames(*names);
+                    });
+                }
+            },
         .left = {},
     });
     online_->SetOnlineEvents({
@@ -188,11 +199,6 @@ void HeadlessSeat::Idle()
     if (done_ || !session_) return;
     const TableFlow& flow = session_->flow();
     if (online_) {
-        // Every place is taken once the server has dealt: the table's nicks can be read now.
-        if (tour_ && !namesRead_ && flow.table().rec.dealCounter > 0) {
-            namesRead_ = true;
-            if (const auto names = tour_->Names()) online_->SetNames(*names);
-        }
         OnlineSettled();
         if (done_ || flow.table().rec.gameOver) return;
     }
