@@ -103,14 +103,18 @@ inline int HighestBit(Bits m)
 {
     return m == 0 ? kNoBit : 31 - std::countl_zero(m);
 }
-// The cards of a set. By masks and a multiply, as the baseline x86-64 has no instruction for it
-// and std::popcount would call a library routine.
+// The cards of a set of 24, a byte at a time from a table: the baseline x86-64 has no
+// instruction for it, and std::popcount would call a library routine.
+inline constexpr auto kCountOfByte = [] {
+    std::array<Byte, 256> t {};
+    for (int b = 0; b < 256; ++b)
+        t[b] = static_cast<Byte>((b & 1) + (b >> 1 & 1) + (b >> 2 & 1) + (b >> 3 & 1) + (b >> 4 & 1) + (b >> 5 & 1)
+            + (b >> 6 & 1) + (b >> 7 & 1));
+    return t;
+}();
 inline int CountOf(Bits m)
 {
-    m = m - ((m >> 1) & 0x55555555u);
-    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
-    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
-    return int((m * 0x01010101u) >> 24);
+    return kCountOfByte[m & 0xFF] + kCountOfByte[m >> 8 & 0xFF] + kCountOfByte[m >> 16 & 0xFF];
 }
 
 // The index in a sorted hand of bit b.

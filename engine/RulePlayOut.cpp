@@ -77,6 +77,8 @@ bool PlayOutTricks(Table& t, Effects& out, DecisionHash* hash)
         std::array<int, 3> onTable {};
         v.M = PlaceOfPosition(leader, rec.maker);
         int p = leader;
+        // Unrolled, so that each place calls its own part of the choice.
+#pragma GCC unroll 3
         for (int k = 1; k <= 3; ++k) {
             v.hand = hands[p];
             v.p = p;
