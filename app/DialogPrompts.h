@@ -73,9 +73,11 @@ public:
         serviceSite_ = std::move(service);
     }
 
-private:
+    // The look a window opens with now, and what follows it: the other windows of the game use these too.
     windows::DialogLook Look() const;
     void DesignKept(bool fellBack) const;
+
+private:
     std::function<QWidget*()> parent_;
     std::function<int()> language_;
     std::function<QFont()> serif_;

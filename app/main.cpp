@@ -7,6 +7,8 @@
 #include "lan/sockets/SocketNetwork.h"
 #include "app/GraphicsPackPictures.h"
 #include "app/OptionsBridge.h"
+#include "app/ResultsBridge.h"
+#include "app/ServiceStatistics.h"
 #include "online/ServiceClient.h"
 #include "online/rules/ClubAccount.h"
 #include "online/rules/ServiceAddresses.h"
@@ -70,6 +72,12 @@ int main(int argc, char** argv)
     // The LAN table listens on every IPv4 interface.
     corvane::lan::SocketNetwork network;
     options.network = &network;
+    // The menu's statistics panel and the club's results go through the same client.
+    corvane::ServiceStatistics statistics(service);
+    options.statistics = &statistics;
+    corvane::ResultsBridge results(service, account, prompts,
+        {[&] { return static_cast<QWidget*>(window); }, [&](corvane::Sound sound) { sounds.Play(sound, [] {}); }});
+    options.results = &results;
     corvane::TForm1 form(options, prompts);
     window = &form;
     // A dialog whose design needed the missing graphics pack takes the setting back to design 1.

@@ -184,7 +184,11 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     connect(menu_, &MenuScreen::CaptionTintChanged, this, [this](int variant) { settings_.captionTint = variant; });
     connect(menu_, &MenuScreen::LinkChosen, this, &TForm1::OpenLink);
     connect(menu_, &MenuScreen::TopTenChosen, this, [this] {
-        // Design 4 would show the world top ten's local table; until that window exists it shows this one.
+        // Design 4 shows the world top ten.
+        if (options_.results && storage::DialogDesign(settings_) == 4) {
+            options_.results->OpenWorldTopTen(settings_);
+            return;
+        }
         prompts_.TopTen(CurrentList(), settings_.networkGame ? LocalTable::NetGames : LocalTable::GamesWithPc);
     });
     connect(menu_, &MenuScreen::HistoryChosen, this, [this] { prompts_.History(files_.historyFolder); });
@@ -268,6 +272,7 @@ bool TForm1::StartUp()
     PrepareMusic();
     if (settings_.music) PlayMusic(true);
     Timer2->start();
+    if (options_.results) options_.results->StartUp(settings_, checks_.distributionLabel);
     return true;
 }
 
@@ -392,10 +397,20 @@ void TForm1::OpenLink(MenuLink which)
     case MenuLink::OnlineHelp:
         Help();
         break;
+    case MenuLink::WorldTopTen:
+        if (options_.results)
+            options_.results->OpenWorldTopTen(settings_);
+        else
+            prompts_.NotYet();
+        break;
+    case MenuLink::WorldStatistics:
+        if (options_.results)
+            options_.results->OpenWorldStatistics(settings_);
+        else
+            prompts_.NotYet();
+        break;
     case MenuLink::OtherGames:
     case MenuLink::StorePage:
-    case MenuLink::WorldTopTen:
-    case MenuLink::WorldStatistics:
     case MenuLink::Account:
         prompts_.NotYet();
         break;
@@ -477,6 +492,7 @@ void TForm1::StartGame(int slot)
     if (!entry.lastName.isEmpty()) settings_.lastLanName = entry.lastName.toStdString();
     if (!entry.start) return;
     player_ = PlayerAtTable {slot, entry, member ? member->rating : 0.0};
+    ratedGame_ = options_.results && options_.results->GameStart(settings_);
     SitDown(TableSetup {TableMode::Offline, 1, settings_.openCards},
         {QStringLiteral("PC"), QStringLiteral("PC"), MemberName()}, std::make_unique<NoLink>());
 }
@@ -591,6 +607,8 @@ void TForm1::GameLeftTable(const GameEnd& end)
     ShowWaitNotice(false);
     BuildMenuScreen();
     if (cycle && prompts_.EndGame(*cycle)) storage::SetDialogDesign(settings_, 1);
+    if (options_.results) options_.results->GameEnded({end, player_.mode, ratedGame_, cycle}, settings_);
+    ratedGame_ = false;
     if (settings_.music) PlayMusic(true);
 }
 

@@ -25,6 +25,7 @@
 #include "presentation/radio/MenuRadio.h"
 #include "presentation/button/TouchEffect.h"
 #include "presentation/menu/WorldStatisticsSource.h"
+#include "presentation/online/ResultsDesk.h"
 #include "presentation/packs/BuiltInImages.h"
 #include "presentation/packs/ImageLoader.h"
 #include "presentation/packs/PackNotices.h"
@@ -71,6 +72,8 @@ public:
         radio::StreamControl* musicStream = nullptr;
         // The LAN table's byte network; none: no LAN game can start.
         lan::Network* network = nullptr;
+        // The club's results (rated games, uploads, world top ten, statistics); none: no club.
+        ResultsDesk* results = nullptr;
     };
 
     TForm1(const Options& options, Prompts& prompts);
@@ -210,6 +213,7 @@ private:
     Screen screen_ = Screen::Title;
 
     PlayerAtTable player_; // the local player of the running game
+    bool ratedGame_ = false; // the running game is played for the account's global rating
     // Last: a recording finished on destruction may still report through the members above.
     GameRecording recording_;
 };

@@ -12,6 +12,8 @@ void addSuitSymbols(ImageSet& set);
 void addRunners(ImageSet& set);
 // The menu clock's and statistics panel's face, digits and icons.
 void addMenuClockPictures(ImageSet& set);
+// The sex icons of the world top-ten rows.
+void addResultsPictures(ImageSet& set);
 void addBoards(ImageSet& set);
 void addBidBars(ImageSet& set);
 void addStars(ImageSet& set);

@@ -30,6 +30,10 @@
 #include "windows/TFormSpeed.h"
 #include "windows/TFormTopTen.h"
 #include "windows/TFormWait.h"
+#include "windows/TFStat.h"
+#include "windows/TFormServerInfo.h"
+#include "windows/TFormServerRead.h"
+#include "windows/TFormServerWrite.h"
 
 namespace corvane::render {
 
@@ -37,7 +41,8 @@ namespace {
 
 constexpr const char* kUsage
     = "usage: corvane-render window "
-      "<options|endgame|topten|history|about|speed|count|trump|radio|welcome|welcome-lan|wait>"
+      "<options|endgame|topten|history|about|speed|count|trump|radio|welcome|welcome-lan|wait|worldread|worldwrite|passport|"
+      "stat>"
       " [--page <n>] [--design <1-4>] [--language <0-9>] [--place <P>] [--score <S>]"
       " [--kind <local|lan|account>] --out <file.png>\n";
 
@@ -112,6 +117,14 @@ std::vector<radio::StationLine> StationsHere()
     const QByteArray bytes = file.readAll();
     return radio::ParseStationList(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// World top-ten rows as the service might give them, for the club's windows.
+std::optional<std::vector<windows::WorldRow>> SampleRows(windows::WorldTable)
+{
+    return std::vector<windows::WorldRow> {{1, "1-001", "Moscow", "Ivan", "M", "1240"},
+        {2, "1-030", "Oslo", "Kari", "F", "980"}, {3, "Bosnia_Herz.", "Mostar", "Amir", "M", "412"},
+        {4, "3-001", "Reno", "Snowdon", "F", "-30"}};
 }
 
 QImage Shot(QWidget& window)
@@ -230,6 +243,24 @@ int Window(const std::vector<std::string>& args)
         else
             window.plan().Seated(2);
         window.Refresh();
+        shot = Shot(window);
+    } else if (which == "worldread") {
+        windows::TFormServerRead window(look, &SampleRows, windows::WorldTable::WindowsCycle);
+        shot = Shot(window);
+    } else if (which == "worldwrite") {
+        // --place: the place the send reached, marked in the rows; 0 before the send.
+        windows::ServerWriteActions actions {[&](int, const windows::PersonalData&) { return std::optional<int>(*place); },
+            &SampleRows, {}};
+        windows::TFormServerWrite window(*score, windows::PersonalData {}, look, actions);
+        if (*place > 0) window.Send();
+        shot = Shot(window);
+    } else if (which == "passport") {
+        windows::TFormServerInfo window(windows::PersonalData {}, look);
+        shot = Shot(window);
+    } else if (which == "stat") {
+        windows::WorldStatistics stat {5210, 1830, 96, "Kari", {12400, 610, 5200, 3100, 880, 0}};
+        windows::TFStat window(look, {[stat] { return std::optional<windows::WorldStatistics>(stat); }, {}, {}},
+            "Incognito", false);
         shot = Shot(window);
     } else if (which == "options") {
         storage::Settings settings;

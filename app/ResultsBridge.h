@@ -1,0 +1,59 @@
+// The club's results for the main window over the service client: rated games, the uploads and windows
+// after a game, the start-up statistics, and the world top-ten and statistics windows.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "app/DialogPrompts.h"
+#include "online/RatedGames.h"
+#include "online/ServiceClient.h"
+#include "online/rules/ClubAccount.h"
+#include "presentation/online/ResultsDesk.h"
+#include "windows/PersonalData.h"
+#include "windows/StatisticsPlan.h"
+#include "windows/WorldTopTenPlan.h"
+
+namespace corvane {
+
+class ResultsBridge final : public ResultsDesk {
+public:
+    struct Seams {
+        std::function<QWidget*()> parent;
+        std::function<void(Sound)> play;
+        // The account window (Part of the account desk); none while it is not there.
+        std::function<void()> showAccount;
+        // Waits with the windows alive; none: a local event loop for that long.
+        std::function<void(std::chrono::milliseconds)> pause;
+    };
+
+    ResultsBridge(online::ServiceClient& client, online::ClubAccount& account, DialogPrompts& prompts, Seams seams);
+
+    bool GameStart(storage::Settings& settings) override;
+    void GameEnded(const FinishedGame& game, storage::Settings& settings) override;
+    void StartUp(storage::Settings& settings, const std::string& distributionLabel) override;
+    void OpenWorldTopTen(storage::Settings& settings) override;
+    void OpenWorldStatistics(storage::Settings& settings) override;
+
+    // What the windows read and send, each through the service.
+    std::optional<std::vector<windows::WorldRow>> ReadTable(windows::WorldTable table);
+    std::optional<int> WriteWindowsTable(int score, const windows::PersonalData& data);
+    std::optional<windows::WorldStatistics> ReadStatistics();
+    bool SendLike(const std::string& nick);
+
+private:
+    bool AskRepeat(int language);
+    void Play(Sound sound) const;
+    void OpenWorldWrite(int score, storage::Settings& settings);
+
+    online::ServiceClient& client_;
+    online::ClubAccount& account_;
+    DialogPrompts& prompts_;
+    Seams seams_;
+    int language_ = 0; // the language of the windows and questions in progress
+};
+
+} // namespace corvane
