@@ -6,6 +6,10 @@
 #include "online/rules/RatingRules.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
 
 namespace corvane::online {
 namespace {
@@ -115,6 +119,77 @@ TEST_F(RatedGamesTest, TwentiethGameWritesTheAccountTopTenAndItsReward)
     EXPECT_EQ(rows[0].Nick, "rita");
     EXPECT_EQ(rows[0].Score, 610);
     EXPECT_EQ(rows[0].Country, "Norway");
+}
+
+// A results service whose record reads answer and whose first `failures` saves fail.
+class FailingSaves {
+public:
+    explicit FailingSaves(int failures)
+        : failures_(failures)
+    {
+        server_.Post("/qel/results.php", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.body.find("ses=") == std::string::npos) {
+                response.set_content("$3 0 -10 0 2 40 0 #$\n", "text/html");
+                return;
+            }
+            if (saves_++ < failures_) {
+                response.status = 500;
+                return;
+            }
+            response.set_content("$1$\n", "text/html");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~FailingSaves()
+    {
+        server_.stop();
+        thread_.join();
+    }
+    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    int Saves() const { return saves_; }
+
+private:
+    int failures_;
+    std::atomic<int> saves_ {0};
+    httplib::Server server_;
+    int port_ = -1;
+    std::thread thread_;
+};
+
+TEST(RatedGamesCharge, ThreeTriesWithTheirPausesThenALocalGame)
+{
+    using std::chrono::milliseconds;
+    struct Case {
+        int failures;
+        bool rated;
+        int saves, refusals;
+        std::vector<milliseconds> pauses;
+    };
+    const Case cases[] = {
+        {0, true, 1, 0, {}},
+        {1, true, 2, 1, {milliseconds(2000)}},
+        {2, true, 3, 2, {milliseconds(2000), milliseconds(3000)}},
+        {3, false, 3, 3, {milliseconds(2000), milliseconds(3000)}},
+    };
+    for (const Case& c : cases) {
+        const FailingSaves service(c.failures);
+        ServiceClient client(ServiceAddresses::Under(service.Base()));
+        ClubAccount account;
+        account.state = AccountState::GlobalRating;
+        account.user.Nick = "rita";
+        account.user.Pw = "secret1";
+        int refusals = 0;
+        std::vector<milliseconds> pauses;
+        RatedGames games(client, account, {[&] { ++refusals; }, [&](milliseconds ms) { pauses.push_back(ms); }, {}});
+        EXPECT_EQ(games.Start(), c.rated) << c.failures;
+        EXPECT_EQ(service.Saves(), c.saves) << c.failures;
+        EXPECT_EQ(refusals, c.refusals) << c.failures;
+        EXPECT_EQ(pauses, c.pauses) << c.failures;
+        // The copy keeps the record as read, before the charge.
+        EXPECT_EQ(account.game.Kon, 3);
+        EXPECT_EQ(account.game.Score, 40);
+    }
 }
 
 TEST(RatedGamesDown, AServiceThatIsDownLeavesALocalGame)
