@@ -109,7 +109,7 @@ inline int Third(const CardChoiceView& v, const MaskHand& cards)
 // The bit of the card to play; order::kNoBit when the hand is empty.
 inline int ChooseCardBit(const CardChoiceView& v)
 {
-    const MaskHand cards(v.hand, v.t, v.led, v.slotOf);
+    const MaskHand cards(v.hand, v.t, v.led, v.slotOf, v.sideByValue);
     int b = order::kNoBit;
     switch (v.k) {
     case 1:

@@ -12,6 +12,8 @@ struct CardChoiceView {
     order::Bits hand = 0;
     // The hand index of each held bit when the hand may be out of hand order; null otherwise.
     const std::array<Byte, 32>* slotOf = nullptr;
+    // Without slotOf: the cards outside trump by value (TrumpOrder::byValueOf).
+    order::Bits sideByValue = 0;
     int p = 1; // the position on turn
     int t = 0; // trump
     int led = 0; // suit of the first card on the table, 0 when there is none

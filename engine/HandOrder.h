@@ -37,6 +37,11 @@ struct TrumpOrder {
     std::array<Bits, 5> suitBits {}; // the bits of each suit index in trump view
     std::array<Bits, 10> atLeast {}; // the bits of a value of at least v
     std::array<Byte, kCardIds> masterOfId {}; // the MasterBit of a played-list entry
+    // The cards outside trump again, by value first: bit (value - 1) * 4 + the suit's place in
+    // hand order. The lowest of them is the lowest side card, the first in hand order among
+    // equals. byValueOf is 0 for a trump; bitOfByValue turns a bit back.
+    std::array<Bits, 24> byValueOf {};
+    std::array<Byte, 24> bitOfByValue {};
 };
 
 // Side suits in hand order before trump, by trump index (the hand order's passes).
@@ -66,17 +71,23 @@ inline constexpr auto kTrumpOrder = [] {
                 o.atLeast[v] |= Bits {1} << bit;
             ++bit;
         };
+        const auto placeSide = [&](int q, int group) {
+            for (int rank = 1; rank <= 6; ++rank) {
+                if (t != 0 && q == partner && rank == Value::Jack) continue;
+                const int byValue = (rank - 1) * 4 + group;
+                o.byValueOf[bit] = Bits {1} << byValue;
+                o.bitOfByValue[byValue] = static_cast<Byte>(bit);
+                place(rank, q, q, rank, Card {kRankByValue[rank], kSuitByIndex[q]});
+            }
+        };
         if (t == 0) {
             // No trump: the four suits as printed, no bowers.
             for (int q = 1; q <= 4; ++q)
-                for (int rank = 1; rank <= 6; ++rank)
-                    place(rank, q, q, rank, Card {kRankByValue[rank], kSuitByIndex[q]});
+                placeSide(q, q - 1);
             continue;
         }
-        for (const int q : kSideOrder[t])
-            for (int rank = 1; rank <= 6; ++rank)
-                if (!(q == partner && rank == Value::Jack))
-                    place(rank, q, q, rank, Card {kRankByValue[rank], kSuitByIndex[q]});
+        for (int group = 0; group < 3; ++group)
+            placeSide(kSideOrder[t][group], group);
         for (int rank = 1; rank <= 6; ++rank)
             if (rank != Value::Jack) place(rank, t, t, rank, Card {kRankByValue[rank], kSuitByIndex[t]});
         place(Value::Jack, partner, t, Value::LeftBower, Card {Rank::LeftBower, kSuitByIndex[t]});

@@ -13,12 +13,14 @@ class MaskHand {
 public:
     // slotOf gives each held bit's hand index when the hand may be out of hand order; without it
     // the index follows the bits. Among cards of equal value the smaller index wins.
-    MaskHand(order::Bits hand, int trump, int led, const std::array<Byte, 32>* slotOf)
+    // Without slotOf, sideByValue holds the cards outside trump by value (TrumpOrder::byValueOf).
+    MaskHand(order::Bits hand, int trump, int led, const std::array<Byte, 32>* slotOf, order::Bits sideByValue)
         : o_(order::kTrumpOrder[trump])
         , hand_(hand)
         , trump_(hand & o_.suitBits[trump])
         , led_(hand & o_.suitBits[led])
         , slotOf_(slotOf)
+        , byValue_(sideByValue)
     {
     }
 
@@ -37,6 +39,7 @@ public:
     // smaller hand index wins; without slotOf the smaller bit is the smaller index.
     int LowestSide() const
     {
+        if (!slotOf_) return byValue_ != 0 ? o_.bitOfByValue[std::countr_zero(byValue_)] : LowestTrump();
         unsigned best = ~0u;
         for (int q = 1; q <= 4; ++q) {
             const int b = order::LowestBit(hand_ & ~trump_ & o_.suitBits[q]);
@@ -46,6 +49,12 @@ public:
     }
     int HighestSide() const
     {
+        if (!slotOf_) {
+            if (byValue_ == 0) return HighestTrump();
+            // The first in hand order of the highest value: its four bits' lowest.
+            const int top = (31 - std::countl_zero(byValue_)) & ~3;
+            return o_.bitOfByValue[std::countr_zero(byValue_ & order::Bits {0xF} << top)];
+        }
         unsigned best = 0;
         bool found = false;
         for (int q = 1; q <= 4; ++q) {
@@ -69,6 +78,7 @@ private:
     const order::TrumpOrder& o_;
     order::Bits hand_, trump_, led_;
     const std::array<Byte, 32>* slotOf_;
+    order::Bits byValue_;
 };
 
 } // namespace corvane

@@ -13,7 +13,8 @@ using order::Bits;
 
 // The three hands of a record at the start of play as hand-order bits: five printed cards
 // each, in hand order, no card twice. False for anything else.
-bool ReadHands(const GameRecord& rec, const order::TrumpOrder& o, std::array<Bits, 4>& hands)
+bool ReadHands(const GameRecord& rec, const order::TrumpOrder& o, std::array<Bits, 4>& hands,
+    std::array<Bits, 4>& sides)
 {
     Bits all = 0;
     for (int p = 1; p <= 3; ++p) {
@@ -27,6 +28,7 @@ bool ReadHands(const GameRecord& rec, const order::TrumpOrder& o, std::array<Bit
                 return false;
             last = b;
             hands[p] |= order::BitOf(b);
+            sides[p] |= o.byValueOf[b];
         }
         all |= hands[p];
     }
@@ -62,8 +64,8 @@ bool PlayOutTricks(Table& t, Effects& out, DecisionHash* hash)
     const int trump = codes::SuitIndexOf(rec.trump);
     if (!out.Drops() || trump == 0 || !AtStartOfPlay(rec)) return false;
     const order::TrumpOrder& o = order::kTrumpOrder[trump];
-    std::array<Bits, 4> hands {};
-    if (!ReadHands(rec, o, hands)) return false;
+    std::array<Bits, 4> hands {}, sides {};
+    if (!ReadHands(rec, o, hands, sides)) return false;
 
     CardChoiceView v;
     v.t = trump;
@@ -81,6 +83,7 @@ bool PlayOutTricks(Table& t, Effects& out, DecisionHash* hash)
 #pragma GCC unroll 3
         for (int k = 1; k <= 3; ++k) {
             v.hand = hands[p];
+            v.sideByValue = sides[p];
             v.p = p;
             v.k = k;
             v.N1 = Next(p);
@@ -92,6 +95,7 @@ bool PlayOutTricks(Table& t, Effects& out, DecisionHash* hash)
             const int b = ChooseCardBit(v);
             NoteDecision(hash, HashedDecision::PlayedCard, order::IndexInHand(hands[p], b));
             hands[p] &= ~order::BitOf(b);
+            sides[p] &= ~o.byValueOf[b];
             onTable[k - 1] = b;
             // Failing to follow marks the position void in the led suit.
             if (k > 1 && o.suitOf[b] != v.led) v.voids[p] |= static_cast<Byte>(1 << v.led);

@@ -49,6 +49,26 @@ TEST(HandOrder, EachBitIsItsCardInTrumpView)
     }
 }
 
+TEST(HandOrder, SideCardsByValueRiseByValueThenHandOrder)
+{
+    for (int t = 1; t <= 4; ++t) {
+        const order::TrumpOrder& o = order::kTrumpOrder[t];
+        for (int a = 0; a < 24; ++a) {
+            if (o.suitOf[a] == t) {
+                EXPECT_EQ(o.byValueOf[a], 0u) << "trump bit " << a << " under " << t;
+                continue;
+            }
+            ASSERT_NE(o.byValueOf[a], 0u);
+            EXPECT_EQ(o.bitOfByValue[order::LowestBit(o.byValueOf[a])], a);
+            for (int b = 0; b < 24; ++b) {
+                if (o.suitOf[b] == t || a == b) continue;
+                const bool before = o.valueOf[a] != o.valueOf[b] ? o.valueOf[a] < o.valueOf[b] : a < b;
+                EXPECT_EQ(o.byValueOf[a] < o.byValueOf[b], before) << a << " and " << b << " under " << t;
+            }
+        }
+    }
+}
+
 TEST(HandOrder, IndexInASortedHandCountsTheCardsBelow)
 {
     const Hand h = HandFrom("AS JH 9C JD KD", Suit::Hearts);
