@@ -24,13 +24,16 @@ public:
     struct Seams {
         std::function<QWidget*()> parent;
         std::function<void(Sound)> play;
-        // The account window (Part of the account desk); none while it is not there.
+        // The account window; none while it is not there.
         std::function<void()> showAccount;
         // Waits with the windows alive; none: a local event loop for that long.
         std::function<void(std::chrono::milliseconds)> pause;
     };
 
     ResultsBridge(online::ServiceClient& client, online::ClubAccount& account, DialogPrompts& prompts, Seams seams);
+
+    // The account window, once the account desk exists (it is made after this bridge).
+    void SetAccountWindow(std::function<void()> show) { seams_.showAccount = std::move(show); }
 
     bool GameStart(storage::Settings& settings) override;
     void GameEnded(const FinishedGame& game, storage::Settings& settings) override;
