@@ -6,6 +6,7 @@
 
 #include "presentation/menu/Candelabrum.h"
 #include "presentation/menu/FlamePhases.h"
+#include "presentation/menu/MenuBadge.h"
 #include "presentation/menu/MenuBalloon.h"
 #include "presentation/menu/MenuClock.h"
 #include "presentation/menu/MenuPicture.h"
@@ -45,6 +46,12 @@ constexpr std::array<int, 2> kCandleLeftWithPages {40, 620};
 constexpr int kPageWidth = 60;
 constexpr int kPageHeight = 100;
 // The clock and the statistics panel need room under the candelabra.
+// The news and chat badges flank the caption at the top.
+constexpr std::array<int, 2> kBadgeLeft {58, 587};
+constexpr int kBadgeTop = 6;
+constexpr int kBadgeWidth = 118;
+constexpr int kBadgeHeight = 24;
+constexpr int kBadgeFont = 15;
 constexpr int kClockWidth = 115;
 constexpr int kClockHeight = 64;
 constexpr int kClockLift = 36;
@@ -169,6 +176,9 @@ MenuScreen::MenuScreen(
     clock1_->hide();
     clock2_->hide();
     balloon_ = new MenuBalloon(this);
+    badges_ = {new MenuBadge("ImNews", this), new MenuBadge("ImChat", this)};
+    connect(badges_[0], &MenuBadge::Clicked, this, &MenuScreen::NewsBadgeClicked);
+    connect(badges_[1], &MenuBadge::Clicked, this, &MenuScreen::ChatBadgeClicked);
     for (const LinkIcon& icon : kLinkIcons) {
         auto* picture = new MenuPicture(icon.name, this);
         picture->SetClickable(true);
@@ -411,10 +421,11 @@ void MenuScreen::TimerCalTimer()
         const bool had = calendar_.HasPages();
         BuildCalendar();
         if (had != calendar_.HasPages()) PlaceCandelabra();
-        return;
+    } else {
+        calendar_.Advance();
+        ShowCalendar();
     }
-    calendar_.Advance();
-    ShowCalendar();
+    Q_EMIT CalendarTicked();
 }
 
 void MenuScreen::PlaceCandelabra()
@@ -468,6 +479,7 @@ QImage MenuScreen::BackgroundPiece(const QRect& r) const
 
 void MenuScreen::PlaceLinks()
 {
+    PlaceBadges();
     const ScaleState& sc = look_.scale();
     for (const LinkIcon& icon : kLinkIcons) {
         MenuPicture& picture = link(icon.which);
@@ -479,10 +491,33 @@ void MenuScreen::PlaceLinks()
     }
 }
 
+void MenuScreen::ShowBadges(std::optional<ChatBadges> badges)
+{
+    badgeStates_ = badges;
+    PlaceBadges();
+}
+
+void MenuScreen::PlaceBadges()
+{
+    const ScaleState& sc = look_.scale();
+    const QFont font = look_.Font(look_.fonts().decor, RoundEven(FontHeight(kBadgeFont, look_.fonts().decorPercent) * sc.s), true);
+    const std::array<QString, 2> captions {ToQString(words_(W::QelNews)), ToQString(words_(W::QelChat))};
+    for (int k = 0; k < 2; ++k) {
+        MenuBadge& b = *badges_[k];
+        b.setVisible(badgeStates_.has_value());
+        if (!badgeStates_) continue;
+        const Badge state = k == 0 ? badgeStates_->news : badgeStates_->chat;
+        b.setGeometry(sc.PlaceX(kBadgeLeft[k], kBadgeWidth), sc.PlaceY(kBadgeTop, kBadgeHeight), sc.Scaled(kBadgeWidth),
+            sc.Scaled(kBadgeHeight));
+        b.Set(captions[k], state, look_.Named(MenuBadge::SirenName(state)), font);
+    }
+}
+
 void MenuScreen::hideEvent(QHideEvent* e)
 {
     timer1_.stop();
-    timerCal_.stop();
+    // TimerCal goes on over a game: the chat's look at the room may open its window there. The pages
+    // it turns stay hidden with the menu.
     balloon_->hide();
     SetAnimation(false);
     QWidget::hideEvent(e);

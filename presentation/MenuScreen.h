@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QDateTime>
 #include <QFont>
@@ -15,6 +16,7 @@
 #include "presentation/button/TQelCardsButton.h"
 #include "presentation/calendar/CalendarPages.h"
 #include "presentation/menu/MenuLink.h"
+#include "presentation/online/ChatDesk.h"
 #include "presentation/packs/PackLocator.h"
 #include "presentation/table/TableLook.h"
 #include "storage/Settings.h"
@@ -23,6 +25,7 @@
 namespace corvane {
 
 class Candelabrum;
+class MenuBadge;
 class MenuBalloon;
 class MenuClock;
 class MenuPicture;
@@ -68,6 +71,9 @@ public:
     MenuPicture& calendarPage(int k) { return *(k == 0 ? calLeft_ : calRight_); }
     MenuPicture& link(MenuLink which);
     MenuBalloon& balloon() { return *balloon_; }
+    // The news (0) and chat (1) badges; shown only with a club, as its badges stand.
+    MenuBadge& badge(int k) { return *badges_[k]; }
+    void ShowBadges(std::optional<ChatBadges> badges);
     const QTimer& timer1() const { return timer1_; }
     const QTimer& timerCal() const { return timerCal_; }
     TQelCardsButton& panel(int k) { return *panels_[k - 1]; } // Panel1..Panel3
@@ -103,6 +109,10 @@ Q_SIGNALS:
     void ExitChosen();
     void CaptionTintChanged(int variant);
     void LinkChosen(MenuLink which);
+    void NewsBadgeClicked();
+    void ChatBadgeClicked();
+    // TimerCal ticked: the club's periodic looks at the chat room and the news go with it.
+    void CalendarTicked();
 
 protected:
     void hideEvent(QHideEvent*) override;
@@ -118,6 +128,7 @@ private:
     // The window's background under a rectangle of the menu.
     QImage BackgroundPiece(const QRect& r) const;
     void PlaceLinks();
+    void PlaceBadges();
     void ApplyMedals(bool newButtons);
     QDateTime Now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
     std::array<TQelCardsButton*, 6> SideButtons() const
@@ -145,6 +156,8 @@ private:
     MenuPicture* calRight_ = nullptr; // ImCalR
     std::array<MenuPicture*, 8> links_ {}; // by MenuLink
     MenuBalloon* balloon_ = nullptr;
+    std::array<MenuBadge*, 2> badges_ {}; // ImNews, ImChat
+    std::optional<ChatBadges> badgeStates_;
     MenuClock* clock1_ = nullptr; // ImClock1
     StatisticsPanel* clock2_ = nullptr; // ImClock2
     QTimer timer1_;

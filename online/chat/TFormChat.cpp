@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include "online/chat/rules/ChatText.h"
 #include "windows/BodyPlacement.h"
@@ -85,6 +86,7 @@ TFormChat::TFormChat(ServiceClient& client, Setup setup, const windows::DialogLo
     memo_->setGeometry(kMargin, y, kBodyWidth, kMemoHeight);
     memo_->setFont(serif);
     memo_->setWordWrap(true);
+    memo_->setSpacing(3);
     memo_->setIconSize(QSize(24, 24));
     memo_->setSelectionMode(QAbstractItemView::NoSelection);
     memo_->setFocusPolicy(Qt::NoFocus);
@@ -218,9 +220,15 @@ void TFormChat::ShowLines()
 {
     status_->setText(Status());
     memo_->clear();
-    const QPixmap unseen(QStringLiteral(":/images/GNew"));
+    // Every line has an icon of one size, so that the texts stand in one column.
     QPixmap blank(memo_->iconSize());
     blank.fill(Qt::transparent);
+    QPixmap unseen = blank;
+    {
+        QPainter p(&unseen);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(unseen.rect(), QImage(QStringLiteral(":/images/GNew")));
+    }
     for (const ChatLine& line : lines_) {
         const QString head = FromUtf8(line.number) + QLatin1Char(' ') + FromUtf8(line.nick) + QStringLiteral(" : ")
             + FromUtf8(line.city) + QStringLiteral(", ") + FromUtf8(line.country);
@@ -254,7 +262,7 @@ void TFormChat::ShowPersonal()
 {
     const ChatSender who = setup_.personal ? setup_.personal() : ChatSender {};
     personalLine_->setText(FromUtf8(who.nick) + QStringLiteral(" : ") + FromUtf8(who.city) + QStringLiteral(", ")
-        + FromUtf8(who.country));
+        + FromUtf8(CountryName(who.country, Names())));
 }
 
 bool TFormChat::eventFilter(QObject* watched, QEvent* event)

@@ -46,6 +46,9 @@ public:
     void ReadRoom();
     // Sends the edit's text when it has words and the personal data is valid.
     void Send();
+    // Shows the room as read (none: the read failed, the rows shown stay); the newest number becomes
+    // the last seen one.
+    void TakeRoom(const std::optional<std::vector<TQelRecord>>& rows);
 
     const std::vector<ChatLine>& lines() const { return lines_; }
     const ChatFile& file() const { return file_; }
@@ -67,8 +70,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The room as read (none: the read failed); the newest number becomes the last seen one.
-    void TakeRoom(const std::optional<std::vector<TQelRecord>>& rows);
     void ShowLines();
     CountryNames Names() const;
     void SaveFile();

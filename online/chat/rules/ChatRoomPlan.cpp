@@ -7,16 +7,12 @@
 
 namespace corvane::online::chat {
 
-namespace {
-
 std::string CountryName(const std::string& code, CountryNames names)
 {
     const std::optional<storage::Country> country = storage::Countries::Find(code);
     if (!country) return code;
     return std::string(names == CountryNames::Russian ? country->russian : country->english);
 }
-
-} // namespace
 
 std::vector<ChatLine> PlanChatLines(
     const std::vector<TQelRecord>& rows, int lastSeen, MessageOrder order, CountryNames names)

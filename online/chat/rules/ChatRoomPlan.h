@@ -28,6 +28,9 @@ struct ChatLine {
 std::vector<ChatLine> PlanChatLines(
     const std::vector<TQelRecord>& rows, int lastSeen, MessageOrder order, CountryNames names = CountryNames::English);
 
+// The name of a country code in the chosen language; the code itself when the lists lack it.
+std::string CountryName(const std::string& code, CountryNames names);
+
 // The newest message's number: the first row's; none in an empty room.
 std::optional<int> NewestNumber(const std::vector<TQelRecord>& rows);
 
