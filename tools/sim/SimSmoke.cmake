@@ -64,6 +64,13 @@ if(other_signature STREQUAL first_signature)
   message(FATAL_ERROR "seeds 7 and 8 gave the same ${first_signature}")
 endif()
 
+# The rule players' play itself: any change of a decision changes this signature, and a commit that
+# means to change play says so here.
+run_sim(pinned --games 10000 --seed 1)
+if(NOT pinned MATCHES "\nsignature: 1ff7b0eb9f44ea25\n")
+  message(FATAL_ERROR "the rule players play otherwise than they did:\n${pinned}")
+endif()
+
 # Each bad command line with its words joined by "|".
 set(bad_lines
   "--games"
