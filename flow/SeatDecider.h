@@ -18,7 +18,4 @@ public:
     virtual int Card(const GameRecord& rec, const expert::DealWitness& seen, int p) = 0;
 };
 
-// Which players sit in the computer seats of an offline game.
-enum class ComputerPlayers : Byte { Rules, Expert };
-
 } // namespace corvane

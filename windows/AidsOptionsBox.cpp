@@ -19,14 +19,18 @@ namespace {
 struct AidChoice {
     bool storage::AidSettings::*field;
     AidWord caption;
+    int column; // the long captions on the left
+    int row;
 };
 constexpr std::array<AidChoice, 5> kAidBoxes {{
-    {&storage::AidSettings::hints, AidWord::HintOption},
-    {&storage::AidSettings::lastTrick, AidWord::LastTrickOption},
-    {&storage::AidSettings::legalCards, AidWord::LegalCardsOption},
-    {&storage::AidSettings::dealSummary, AidWord::DealSummaryOption},
-    {&storage::AidSettings::fewerClicks, AidWord::FewerClicksOption},
+    {&storage::AidSettings::hints, AidWord::HintOption, 1, 0},
+    {&storage::AidSettings::lastTrick, AidWord::LastTrickOption, 0, 0},
+    {&storage::AidSettings::legalCards, AidWord::LegalCardsOption, 0, 1},
+    {&storage::AidSettings::dealSummary, AidWord::DealSummaryOption, 0, 2},
+    {&storage::AidSettings::fewerClicks, AidWord::FewerClicksOption, 1, 1},
 }};
+constexpr int kColumnLeft[] = {10, 315};
+constexpr int kColumnWidth[] = {300, 150};
 
 } // namespace
 
@@ -58,11 +62,8 @@ AidsOptionsBox::AidsOptionsBox(storage::AidSettings& aids, QWidget* parent)
     for (std::size_t i = 0; i < kAidBoxes.size(); ++i) {
         QCheckBox* box = new QCheckBox(aidsGroup_);
         box->setObjectName(QStringLiteral("CheckBoxAid%1").arg(i + 1));
-        // Two columns, the long captions on the left.
-        const int column = i < 3 ? 0 : 1;
-        const int row = i < 3 ? static_cast<int>(i) : static_cast<int>(i) - 3;
-        box->setGeometry(10 + column * 265, 18 + row * 23, column == 0 ? 255 : 195, 22);
         const AidChoice aid = kAidBoxes[i];
+        box->setGeometry(kColumnLeft[aid.column], 18 + aid.row * 23, kColumnWidth[aid.column], 22);
         connect(box, &QCheckBox::toggled, this, [this, aid](bool on) { aids_.*aid.field = on; });
         boxes_[i] = box;
     }

@@ -34,13 +34,14 @@ void NoteBalloon::paintEvent(QPaintEvent*)
     QFont font = look_.Font(look_.fonts().serif, FontHeight(look_.Scaled(16), look_.fonts().serifPercent), true);
     p.setFont(font);
     p.setPen(QColor(255, 255, 210));
-    // A long line in a narrow window shrinks until it fits.
-    const int room = width() - look_.Scaled(16);
-    while (font.pixelSize() > 8 && p.fontMetrics().horizontalAdvance(text_) > room) {
+    // A long line takes two and shrinks until it fits.
+    const QRect room = rect().adjusted(look_.Scaled(10), 1, -look_.Scaled(10), -1);
+    constexpr int kFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    while (font.pixelSize() > 8 && !room.contains(p.boundingRect(room, kFlags, text_))) {
         font.setPixelSize(font.pixelSize() - 1);
         p.setFont(font);
     }
-    p.drawText(rect(), Qt::AlignCenter, text_);
+    p.drawText(room, kFlags, text_);
 }
 
 } // namespace corvane

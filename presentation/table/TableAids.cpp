@@ -58,9 +58,10 @@ void TableAids::Place(const TableGeometry& g, const QFont& buttonFont)
     const PixelRect& log = g.messageLog;
     hint_->setGeometry(log.left, log.top, log.width, g.mainButton.height);
     hint_->setFont(buttonFont);
+    // Over the trick, between the opponents' bid bars and score boards, where no card lies.
     const PixelRect& c = g.tableCentre;
-    const int h = g.mainButton.height;
-    note_->setGeometry(c.left - c.width / 4, c.bottom() - h / 2, c.width * 3 / 2, h);
+    const int top = g.bidBars[0].bottom() + 2;
+    note_->setGeometry(c.left, top, c.width, c.top - top);
 }
 
 void TableAids::Retranslate()
