@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "lan/OnlineFrames.h"
+
 namespace corvane::gameserver {
 
 namespace {
@@ -44,28 +46,17 @@ FrameKind KindOf(std::string_view frame)
 
 std::string Frame(std::string_view text, int seat)
 {
-    std::string frame(text.substr(0, kFrameLength - 1));
-    frame.resize(kFrameLength - 1, '#');
-    frame += Digit(seat);
-    return frame;
+    return lan::OnlineFrame(text, seat);
 }
 
 std::string GameFrame(Message m, Byte param, int seat)
 {
-    std::string text = LanMessage(m, param, seat);
-    text.pop_back(); // the LAN origin digit: a frame carries the seat in character 20
-    return Frame(text, seat);
+    return lan::OnlineGameFrame(m, param, seat);
 }
 
 std::string ResultFrame(const SeatResults& bySeat, int seat)
 {
-    std::string text = "o";
-    for (const int result : bySeat) {
-        char field[16];
-        std::snprintf(field, sizeof field, "%5d", result);
-        text += field;
-    }
-    return Frame(text, seat);
+    return lan::OnlineResultFrame({bySeat[1], bySeat[2], bySeat[3]}, seat);
 }
 
 std::string AbortFrame(int seat)

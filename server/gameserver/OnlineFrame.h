@@ -1,5 +1,6 @@
-// The byte forms of the game server's frames: every frame a seat sends is 20 characters, its text padded
-// with "#" and its 20th character the sender's seat digit; the server's deal is the 73-character deal.
+// The game server's side of the frames (lan/OnlineFrames holds the forms a seat sends and reads): every
+// frame a seat sends is 20 characters, its text padded with "#" and its 20th character the sender's seat
+// digit; the server's deal is the 73-character deal.
 #pragma once
 
 #include <optional>
@@ -13,7 +14,6 @@
 namespace corvane::gameserver {
 
 inline constexpr std::size_t kFrameLength = 20;
-inline constexpr std::size_t kDealLength = 73;
 
 using SeatResults = OneBased<int, 3>;
 

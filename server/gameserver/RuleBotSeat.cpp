@@ -26,13 +26,11 @@ SeatResults RuleBotSeat::BySeat(const OneBased<int, 3>& byPosition) const
     return bySeat;
 }
 
-std::vector<std::string> RuleBotSeat::Receive(std::string_view piece)
+std::vector<std::string> RuleBotSeat::Receive(const lan::ServerFrame& frame)
 {
-    if (end_ != BotEnd::Playing || piece.empty()) return {};
-    switch (piece.front()) {
-    case 'b': {
-        const auto deck = ParseDealMessage(piece);
-        if (!deck) return {};
+    if (end_ != BotEnd::Playing) return {};
+    switch (frame.kind) {
+    case lan::ServerFrameKind::Deal:
         if (!dealt_) {
             TableSetup setup;
             setup.mode = TableMode::Online;
@@ -40,41 +38,37 @@ std::vector<std::string> RuleBotSeat::Receive(std::string_view piece)
             flow_.StartGame(setup, 1, 0);
             dealt_ = true;
         }
-        flow_.ApplyReceivedDeal(*deck, DealLayout::Server);
+        flow_.ApplyReceivedDeal(frame.deck, DealLayout::Server);
         return Act();
-    }
-    case 'h': {
-        const auto parsed = ParseGameFrame(piece);
-        if (!parsed) return {};
+    case lan::ServerFrameKind::Game:
         // Replayed, the seat's own decisions come back too: they are its own commands again.
-        if (parsed->origin == seat_) {
-            ApplyOwnDecision(flow_, parsed->message, parsed->param);
+        if (frame.seat == seat_) {
+            ApplyOwnDecision(flow_, frame.message, frame.param);
             host_.TakeAnnouncement();
         } else {
-            flow_.ApplyRemote(parsed->message, parsed->param);
+            flow_.ApplyRemote(frame.message, frame.param);
         }
         return Act();
-    }
-    case 'e':
+    case lan::ServerFrameKind::End:
         end_ = BotEnd::Completed;
         for (int s = 1; s <= 3; ++s)
             results_[s] = GameResult(flow_.table().rec.scores, SeatToPosition(s, seat_));
         return {};
-    case 'a':
+    case lan::ServerFrameKind::Abort:
         end_ = BotEnd::Aborted;
-        endSeat_ = piece.size() > 5 ? piece[5] - '0' : 0;
+        endSeat_ = frame.seat;
         return {};
-    case 'T':
+    case lan::ServerFrameKind::TimeOut:
         end_ = BotEnd::TimedOut;
-        endSeat_ = SeatOf(piece);
+        endSeat_ = frame.seat;
         return {};
-    case 'r':
-        if (piece.substr(0, 7) == "refused") end_ = BotEnd::Refused;
-        if (piece == ReadyFrame(seat_)) {
-            resuming_ = false;
-            return Act();
-        }
+    case lan::ServerFrameKind::Refused:
+        end_ = BotEnd::Refused;
         return {};
+    case lan::ServerFrameKind::Back:
+        if (frame.seat != seat_) return {};
+        resuming_ = false;
+        return Act();
     default:
         return {};
     }

@@ -1,6 +1,6 @@
 // A seat at the game server played by the computer players' rules, as a player's computer would run it:
 // the table's flow for its seat, fed with what the server sends, answering with the frames of its own
-// decisions. No sockets; the tests and the load program carry its frames.
+// decisions. No sockets; the tests and the load program carry its frames (cut by lan::OnlineStream).
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "OnlineFrame.h"
 #include "QuietHost.h"
 #include "flow/TableFlow.h"
+#include "lan/OnlineFrames.h"
 
 namespace corvane::gameserver {
 
@@ -31,8 +32,8 @@ public:
     RuleBotSeat& operator=(const RuleBotSeat&) = delete;
 
     std::string ConnectFrame() const;
-    // One piece from the server (a deal or a frame); returns the frames to send for it, in order.
-    std::vector<std::string> Receive(std::string_view piece);
+    // One frame or deal from the server; returns the frames to send for it, in order.
+    std::vector<std::string> Receive(const lan::ServerFrame& frame);
 
     int seat() const { return seat_; }
     BotEnd end() const { return end_; }

@@ -11,6 +11,7 @@ struct LoadStats {
     std::uint64_t brokenGames = 0; // ended by an abort, a time-out or a refusal
     std::uint64_t frames = 0; // decisions delivered to a seat
     std::uint64_t lostFrames = 0; // decisions one of the two others never got
+    std::uint64_t unreadable = 0; // pieces a seat's reader dropped
     std::vector<float> latencyMs; // per delivery: from the sender's write to the receiver's read
 
     // The q-th quantile (0..1) of the latencies; 0 without any.

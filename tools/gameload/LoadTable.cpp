@@ -64,9 +64,14 @@ void LoadTable::Read(int s)
             Closed(s);
             return;
         }
-        for (const std::string& piece : seat.stream.Take(std::string_view(seat.buffer.data(), size))) {
-            if (piece[0] == 'h') Delivered(s, piece);
-            Answer(s, seat.bot->Receive(piece));
+        for (const lan::OnlinePiece& piece : seat.stream.Take(std::string_view(seat.buffer.data(), size))) {
+            const auto* frame = std::get_if<lan::ServerFrame>(&piece);
+            if (!frame) {
+                ++stats_.unreadable;
+                continue;
+            }
+            if (frame->kind == lan::ServerFrameKind::Game) Delivered(s, frame->bytes);
+            Answer(s, seat.bot->Receive(*frame));
         }
         Read(s);
     });

@@ -16,7 +16,7 @@
 
 #include "LoadStats.h"
 #include "server/gameserver/RuleBotSeat.h"
-#include "server/gameserver/ServerStream.h"
+#include "lan/OnlineFrames.h"
 
 namespace corvane::gameload {
 
@@ -47,7 +47,7 @@ private:
         boost::asio::ip::tcp::socket socket;
         boost::asio::steady_timer thinking;
         std::unique_ptr<gameserver::RuleBotSeat> bot;
-        gameserver::ServerStream stream;
+        lan::OnlineStream stream;
         std::array<char, 2048> buffer {};
         std::deque<std::string> queue;
         std::string writing;

@@ -108,7 +108,8 @@ int main(int argc, char** argv)
     std::printf("relay latency p50: %.3f ms\n", stats.Quantile(0.5));
     std::printf("relay latency p99: %.3f ms\n", stats.Quantile(0.99));
     std::printf("lost frames: %llu\n", static_cast<unsigned long long>(stats.lostFrames));
+    std::printf("unreadable frames: %llu\n", static_cast<unsigned long long>(stats.unreadable));
     std::printf("seconds: %.1f\n", seconds);
     std::printf("frames per second: %.0f\n", static_cast<double>(stats.frames) / seconds);
-    return stats.lostFrames == 0 && stats.brokenGames == 0 ? 0 : 1;
+    return stats.lostFrames == 0 && stats.brokenGames == 0 && stats.unreadable == 0 ? 0 : 1;
 }

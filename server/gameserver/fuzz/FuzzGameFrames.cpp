@@ -1,8 +1,8 @@
 // Any bytes as what seats send: cut into frames whole whatever the reads (the same frames as in one read),
-// and played at a seated table, which never breaks and never sends a seat anything but whole frames and deals.
+// and played at a seated table, which never breaks and sends a seat only whole frames and deals it can read.
+#include "lan/OnlineFrames.h"
 #include "server/gameserver/DeckSources.h"
 #include "server/gameserver/FrameAssembler.h"
-#include "server/gameserver/ServerStream.h"
 #include "server/gameserver/TableGame.h"
 
 #include <cstdint>
@@ -33,15 +33,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Outbox out;
     for (int s = 1; s <= 3; ++s)
         game.Join(s, out);
-    std::array<ServerStream, 3> streams;
+    std::array<corvane::lan::OnlineStream, 3> streams;
     for (const std::string& frame : expected) {
         const int seat = 1 + static_cast<unsigned char>(frame[0]) % 3;
         if (game.presence(seat) != SeatPresence::Present) game.Join(seat, out);
         game.Receive(seat, frame, out);
         for (const auto& send : out.sends) {
             if (send.seat < 1 || send.seat > 3) std::abort();
+            // A seat reads every piece whole, and none as something it must drop.
             const auto cut = streams[send.seat - 1].Take(send.bytes);
-            if (cut.size() != 1 || cut.front() != send.bytes) std::abort();
+            if (cut.size() != 1) std::abort();
+            const auto* frame = std::get_if<corvane::lan::ServerFrame>(&cut.front());
+            if (!frame || frame->bytes != send.bytes) std::abort();
         }
         out = Outbox {};
     }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "Feed.h"
 #include "server/gameserver/DeckSources.h"
 #include "server/gameserver/RuleBotSeat.h"
 #include "server/gameserver/TableGame.h"
@@ -68,7 +69,7 @@ public:
             const Outbox::Send send = inbox.front();
             inbox.pop_front();
             if (muted[send.seat - 1]) continue;
-            for (const std::string& frame : bots[send.seat - 1]->Receive(send.bytes)) {
+            for (const std::string& frame : Feed(*bots[send.seat - 1], send.bytes)) {
                 if (held[send.seat - 1] || (hold && hold(send.seat, frame))) {
                     heldFrames[send.seat - 1].push_back(frame);
                     continue;

@@ -1,10 +1,8 @@
-// The frames' byte forms and the two stream cutters: a read that splits or merges frames changes nothing.
+// The frames' byte forms and the server's frame cutter: a read that splits or merges frames changes nothing.
 #include <gtest/gtest.h>
 
 #include "server/gameserver/FrameAssembler.h"
 #include "server/gameserver/OnlineFrame.h"
-#include "server/gameserver/ServerStream.h"
-#include "engine/CardCodes.h"
 
 namespace corvane::gameserver {
 namespace {
@@ -47,23 +45,6 @@ TEST(FrameAssembler, KeepsAnUnfinishedFrameUntilItsRestComes)
     EXPECT_EQ(assembler.pending(), 19u);
     EXPECT_EQ(assembler.Take(kPlay.substr(19) + "h"), std::vector<std::string> {kPlay});
     EXPECT_EQ(assembler.pending(), 1u);
-}
-
-TEST(ServerStream, TakesAGameFrameAndADealInOneReadAndSplitDeals)
-{
-    Deck deck;
-    for (int i = 1; i <= 24; ++i)
-        deck[i] = codes::kSlotOfNumber[i];
-    const std::string deal = LanDealMessage(deck);
-    ASSERT_EQ(deal.size(), kDealLength);
-    const std::string stream = kPlay + deal + kChat;
-    for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
-        ServerStream reader;
-        std::vector<std::string> pieces = reader.Take(std::string_view(stream).substr(0, cut));
-        for (std::string& p : reader.Take(std::string_view(stream).substr(cut)))
-            pieces.push_back(std::move(p));
-        EXPECT_EQ(pieces, (std::vector<std::string> {kPlay, deal, kChat})) << "cut at " << cut;
-    }
 }
 
 TEST(OnlineFrame, WritesTheFramesOfTheTable)

@@ -1,5 +1,5 @@
 // Rule-playing seats on real loopback connections to a game server, served by poll() on the test's thread:
-// what arrives is cut by ServerStream and answered by each seat's RuleBotSeat.
+// what arrives is cut by the seat's own OnlineStream and answered by each seat's RuleBotSeat.
 #pragma once
 
 #include <arpa/inet.h>
@@ -17,14 +17,14 @@
 #include <vector>
 
 #include "server/gameserver/RuleBotSeat.h"
-#include "server/gameserver/ServerStream.h"
+#include "Feed.h"
 
 namespace corvane::gameserver::testing {
 
 struct LoopbackSeat {
     int fd = -1;
     std::unique_ptr<RuleBotSeat> bot;
-    ServerStream stream;
+    lan::OnlineStream stream;
     std::vector<std::string> received;
     bool closedByServer = false;
     bool silent = false; // reads but never answers
@@ -130,10 +130,13 @@ private:
             s.fd = -1;
             return;
         }
-        for (const std::string& piece : s.stream.Take(std::string_view(buffer, static_cast<std::size_t>(n)))) {
-            s.received.push_back(piece);
-            for (const std::string& frame : s.bot->Receive(piece))
-                if (!s.silent) Write(s, frame);
+        for (const lan::OnlinePiece& piece : s.stream.Take(std::string_view(buffer, static_cast<std::size_t>(n)))) {
+            const auto* frame = std::get_if<lan::ServerFrame>(&piece);
+            EXPECT_TRUE(frame) << "a seat cannot read what the server sent: " << std::get<lan::Dropped>(piece).note;
+            if (!frame) continue;
+            s.received.push_back(frame->bytes);
+            for (const std::string& answer : s.bot->Receive(*frame))
+                if (!s.silent) Write(s, answer);
         }
     }
 

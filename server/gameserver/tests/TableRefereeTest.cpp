@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+#include "Feed.h"
 #include "server/gameserver/DeckSources.h"
 #include "server/gameserver/RuleBotSeat.h"
 #include "server/gameserver/TableReferee.h"
@@ -19,7 +20,7 @@ struct Refereed {
 
     void Deliver(int to, const std::string& piece)
     {
-        for (std::string& f : bots[to - 1]->Receive(piece))
+        for (std::string& f : testing::Feed(*bots[to - 1], piece))
             frames.emplace_back(to, std::move(f));
     }
     void DealToAll(const Deck& deck)
