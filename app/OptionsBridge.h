@@ -36,7 +36,7 @@ public:
     QImage OptionIcon() const override;
     void Attention(const QString& line) override { prompts_.Attention(line, QString(), QString()); }
     void Play(Sound sound) override;
-    void Passport() override { prompts_.NotYet(); }
+    void Passport() override { form_.OpenAccount(); }
     void Download(const QString& fileName, Progress progress, Done done) override;
 
 private:

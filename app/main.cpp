@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include "app/AccountBridge.h"
 #include "app/DialogPrompts.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "app/GraphicsPackPictures.h"
 #include "app/OptionsBridge.h"
+#include "app/WaitCursor.h"
 #include "app/ResultsBridge.h"
 #include "app/ServiceStatistics.h"
 #include "online/ServiceClient.h"
@@ -48,6 +50,9 @@ int main(int argc, char** argv)
     // The club for this run: one service client (one request at a time) and the account it serves.
     corvane::online::ServiceClient service;
     corvane::online::ClubAccount account;
+    // While a request runs, the windows show the wait cursor.
+    corvane::WaitCursor waitCursor;
+    service.SetWait(&waitCursor);
     corvane::TForm1::Options options;
     // Packs, music and the station list come from the local service, which also tells the address it sees.
     const std::string site(corvane::online::kBuiltInBase);
@@ -78,6 +83,13 @@ int main(int argc, char** argv)
     corvane::ResultsBridge results(service, account, prompts,
         {[&] { return static_cast<QWidget*>(window); }, [&](corvane::Sound sound) { sounds.Play(sound, [] {}); }});
     options.results = &results;
+    // The account: the settings' service address update, the login remembered beside the family's games, the
+    // account window.
+    corvane::AccountBridge accountDesk(service, account, corvane::storage::AccountFile::Beside(options.programFolder),
+        prompts, [&] { return static_cast<QWidget*>(window); }, [&] { return prompts.Look(); });
+    options.account = &accountDesk;
+    // A game for the global rating opens the account window first.
+    results.SetAccountWindow([&] { accountDesk.ShowAccount(); });
     corvane::TForm1 form(options, prompts);
     window = &form;
     // A dialog whose design needed the missing graphics pack takes the setting back to design 1.

@@ -239,7 +239,7 @@ QString TForm1::Text(W entry) const
 bool TForm1::StartUp()
 {
     storage::NoAddressUpdate noUpdate;
-    settings_ = storage::LoadSettings(files_.settings, noUpdate);
+    settings_ = storage::LoadSettings(files_.settings, options_.account ? options_.account->AddressUpdate() : noUpdate);
     settings_.aids = storage::LoadAidSettings(files_.aids);
     screen_ = Screen::Title;
     title_->show();
@@ -272,6 +272,7 @@ bool TForm1::StartUp()
     PrepareMusic();
     if (settings_.music) PlayMusic(true);
     Timer2->start();
+    if (options_.account) options_.account->StartUp(settings_);
     if (options_.results) options_.results->StartUp(settings_, checks_.distributionLabel);
     return true;
 }
@@ -412,9 +413,17 @@ void TForm1::OpenLink(MenuLink which)
     case MenuLink::OtherGames:
     case MenuLink::StorePage:
     case MenuLink::Account:
-        prompts_.NotYet();
+        OpenAccount();
         break;
     }
+}
+
+void TForm1::OpenAccount()
+{
+    if (options_.account)
+        options_.account->ShowAccount();
+    else
+        prompts_.NotYet();
 }
 
 std::shared_ptr<const TouchEffect> TForm1::ButtonTouch() const

@@ -25,6 +25,7 @@
 #include "presentation/radio/MenuRadio.h"
 #include "presentation/button/TouchEffect.h"
 #include "presentation/menu/WorldStatisticsSource.h"
+#include "presentation/online/AccountDesk.h"
 #include "presentation/online/ResultsDesk.h"
 #include "presentation/packs/BuiltInImages.h"
 #include "presentation/packs/ImageLoader.h"
@@ -74,6 +75,8 @@ public:
         lan::Network* network = nullptr;
         // The club's results (rated games, uploads, world top ten, statistics); none: no club.
         ResultsDesk* results = nullptr;
+        // The club account (address update, remembered login, account window); none: no club.
+        AccountDesk* account = nullptr;
     };
 
     TForm1(const Options& options, Prompts& prompts);
@@ -126,6 +129,8 @@ public:
     void GeneralScore();
     bool QuitToMenu(); // asks first; true when the game was left
     void ChangeName();
+    // The account window (the menu's account link, the options window's passport); a notice without the club.
+    void OpenAccount();
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -41,6 +41,13 @@ public:
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // The database, for the service's admin commands (a news item, a configuration entry).
     QString DbUrl() const { return "sqlite:" + folder_.filePath(QStringLiteral("service.db")); }
+    // Runs an admin command on the database ("config", "AccPath", <value>); true when it went through.
+    bool Admin(const QStringList& command) const
+    {
+        QProcess admin;
+        admin.start(QStringLiteral(CORVANE_SERVICE_PATH), QStringList{"admin", "--db", DbUrl()} + command);
+        return admin.waitForFinished(10000) && admin.exitStatus() == QProcess::NormalExit && admin.exitCode() == 0;
+    }
 
 private:
     QTemporaryDir folder_;

@@ -17,6 +17,8 @@ void addResultsPictures(ImageSet& set);
 void addBoards(ImageSet& set);
 void addBidBars(ImageSet& set);
 void addStars(ImageSet& set);
+// The account window's picture frame, stand-in pictures, state stars and profile icons.
+void addAccountPictures(ImageSet& set);
 void addHands(ImageSet& set);
 void addFrames(ImageSet& set);
 void addDeckPile(ImageSet& set);
@@ -38,6 +40,8 @@ void addEndGamePictures(ImageSet& set);
 void addDialogPictures(ImageSet& set);
 // The welcome window's animated padlock "GPw".
 void addWelcomeAnimation(ImageSet& set);
+// The menu's news and chat sirens, the chat window's new-message mark and send image.
+void addChatPictures(ImageSet& set);
 // The graphics pack's pictures of the dialog designs.
 void addDialogPackPictures(ImageSet& set);
 

@@ -50,6 +50,12 @@ foreach(page 1 2 3 4 5 6 7 8 9)
   paint(options-${page} 500 400 options --page ${page} --design ${design} --language ${design})
 endforeach()
 
+# The account window signed out, a member's in Russian and its points tab, and the profile window.
+paint(account 596 470 account)
+paint(account-member 675 470 account --kind account --language 1)
+paint(account-points 596 470 account --kind account --page 2)
+paint(profile 429 530 profile --language 1)
+
 foreach(bad "endgame --design 5" "endgame --kind robot" "endgame --place x" "lobby" "endgame --score" "options --page 10" "options --page 0")
   separate_arguments(words UNIX_COMMAND "${bad}")
   execute_process(COMMAND ${RENDER} window ${words} --out ${work}/bad.png RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)

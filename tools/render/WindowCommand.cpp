@@ -19,6 +19,8 @@
 #include "presentation/radio/rules/RadioChoice.h"
 #include "resources/Images.h"
 #include "storage/PlayerListFile.h"
+#include "windows/TFAcc1.h"
+#include "windows/TFAcc2.h"
 #include "windows/TFHistory.h"
 #include "windows/TFormAbout.h"
 #include "windows/TFormCount.h"
@@ -42,7 +44,7 @@ namespace {
 constexpr const char* kUsage
     = "usage: corvane-render window "
       "<options|endgame|topten|history|about|speed|count|trump|radio|welcome|welcome-lan|wait|worldread|worldwrite|passport|"
-      "stat>"
+      "stat|account|profile>"
       " [--page <n>] [--design <1-4>] [--language <0-9>] [--place <P>] [--score <S>]"
       " [--kind <local|lan|account>] --out <file.png>\n";
 
@@ -107,6 +109,50 @@ private:
     storage::Settings settings_;
     windows::GraphicsPictures graphics_;
     PackLocator packs_ = PackLocator::Standard();
+};
+
+// A member as the account windows show it: logged in for the global rating with 25 Qels and a profile, or
+// nobody logged in.
+class StillAccount final : public windows::AccountWork {
+public:
+    explicit StillAccount(bool loggedIn)
+    {
+        if (!loggedIn) return;
+        account_.state = online::AccountState::GlobalRating;
+        online::TQelUser& user = account_.user;
+        user.Nick = "Snowdon";
+        user.Pw = "secret1";
+        user.City = "Reno";
+        user.Country1 = "USA";
+        user.Country2 = "3-001";
+        user.Sex = "F";
+        user.EMail = "snow@nowhere.org";
+        user.R04 = 25;
+        user.Info.Name1 = "Kari";
+        user.Info.About = "Plays at night";
+        user.Info.Telegram = "@snowdon";
+    }
+    const online::ClubAccount& Account() const override { return account_; }
+    long long Members() const override { return 1287; }
+    QImage Picture() const override { return {}; }
+    bool LoginSaved() const override { return account_.state != online::AccountState::SignedOut; }
+    bool LogIn(const std::string&, const std::string&, online::RatingChoice) override { return false; }
+    online::CreateOutcome Create(const online::TQelUser&, online::RatingChoice) override
+    {
+        return online::CreateOutcome::Failed;
+    }
+    void SignOut() override { }
+    void ChooseRating(online::RatingChoice) override { }
+    bool SaveLogin() override { return false; }
+    bool DeleteLogin() override { return false; }
+    long long ReadBalance() override { return account_.user.R04; }
+    online::TransferOutcome Transfer(const std::string&, int) override { return online::TransferOutcome::NoConnect; }
+    bool SaveProfile(const online::TInfo14&) override { return false; }
+    void Tell(words::W) override { }
+    bool Ask(const QString&) override { return false; }
+
+private:
+    online::ClubAccount account_;
 };
 
 // The station list "QelRadio.rad" of the current folder; none when it is missing.
@@ -261,6 +307,16 @@ int Window(const std::vector<std::string>& args)
         windows::WorldStatistics stat {5210, 1830, 96, "Kari", {12400, 610, 5200, 3100, 880, 0}};
         windows::TFStat window(look, {[stat] { return std::optional<windows::WorldStatistics>(stat); }, {}, {}},
             "Incognito", false);
+        shot = Shot(window);
+    } else if (which == "account") {
+        // --kind account: a member logged in; --page 2 the points tab.
+        StillAccount work(kindName == "account");
+        windows::TFAcc1 window(work, look);
+        if (*page == 2) window.ShowTab(windows::TFAcc1::Tab::Points);
+        shot = Shot(window);
+    } else if (which == "profile") {
+        StillAccount work(true);
+        windows::TFAcc2 window(work, look);
         shot = Shot(window);
     } else if (which == "options") {
         storage::Settings settings;
