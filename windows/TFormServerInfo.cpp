@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kWidth = 420;
 constexpr int kRowHeight = 34;
-constexpr int kRows = 5;
+constexpr int kRows = 4;
 constexpr int kButtonHeight = 40;
 constexpr int kCaptionWidth = 110;
 constexpr int kRussian = 1;
@@ -57,18 +57,24 @@ TFormServerInfo::TFormServerInfo(const PersonalData& data, const DialogLook& loo
     nick_->setObjectName(QStringLiteral("Edit1"));
     nick_->setMaxLength(12);
     row(0, W::NickPassport, nick_);
-    continent_ = new QComboBox(this);
+    // The continent and its country side by side on the country's row.
+    auto* country = new QWidget(this);
+    row(1, W::CountryPassport, country);
+    const int continentWidth = fieldWidth * 2 / 5;
+    continent_ = new QComboBox(country);
+    continent_->setFont(font);
     for (const W word : kContinentWords) continent_->addItem(WordText(word, look.language));
-    row(1, W::CountryPassport, continent_);
-    country_ = new QComboBox(this);
+    continent_->setGeometry(0, 0, continentWidth - 4, kRowHeight - 6);
+    country_ = new QComboBox(country);
     country_->setObjectName(QStringLiteral("ComboBox2"));
-    row(2, W::CountryPassport, country_);
+    country_->setFont(font);
+    country_->setGeometry(continentWidth, 0, fieldWidth - continentWidth, kRowHeight - 6);
     city_ = new QLineEdit(QString::fromStdString(data.city), this);
     city_->setObjectName(QStringLiteral("Edit2"));
     city_->setMaxLength(15);
-    row(3, W::CityPassport, city_);
+    row(2, W::CityPassport, city_);
     auto* sex = new QWidget(this);
-    row(4, W::SexPassport, sex);
+    row(3, W::SexPassport, sex);
     man_ = new QRadioButton(WordText(W::Male, look.language), sex);
     woman_ = new QRadioButton(WordText(W::Female, look.language), sex);
     for (QRadioButton* b : {man_, woman_}) {
