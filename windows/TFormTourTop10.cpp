@@ -1,0 +1,95 @@
+#include "TFormTourTop10.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+#include "DialogOk.h"
+#include "WordText.h"
+
+namespace corvane::windows {
+
+using words::W;
+
+namespace {
+
+constexpr int kWidth = 560;
+constexpr int kChoiceHeight = 30;
+constexpr int kRowHeight = 30;
+constexpr int kButtonHeight = 40;
+
+} // namespace
+
+std::array<TourTopLine, 10> PlanTourTop(const std::optional<std::vector<online::TourTopRow>>& rows, int language)
+{
+    std::array<TourTopLine, 10> lines;
+    for (int i = 0; i < 10; ++i) {
+        TourTopLine& line = lines[static_cast<std::size_t>(i)];
+        line.place = QStringLiteral("№ %1").arg(i + 1);
+        line.picture = QStringLiteral("GPlace%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    }
+    if (!rows) {
+        lines[0].text = WordText(W::NoConnect, language);
+        return lines;
+    }
+    for (std::size_t i = 0; i < rows->size() && i < lines.size(); ++i) {
+        const online::TQelClient& p = (*rows)[i].player;
+        lines[i].text = QString::fromStdString(p.Nick) + QStringLiteral("  ") + QString::fromStdString(p.City)
+            + QStringLiteral(", ") + QString::fromStdString(p.Country) + QStringLiteral("   ")
+            + WordText(W::ScoreTournament, language) + QStringLiteral(" ") + QString::number(p.Score) + QStringLiteral("  ")
+            + WordText(W::RatingTournament, language) + QStringLiteral(" ") + QString::number(p.Rating)
+            + QStringLiteral("  ") + WordText(W::GamesTournament, language) + QStringLiteral(" ") + QString::number(p.Kon);
+    }
+    return lines;
+}
+
+TFormTourTop10::TFormTourTop10(const DialogLook& look, TourTopReader read, QWidget* parent)
+    : DesignedDialog(look, {QStringLiteral("TopTen"), QStringLiteral("GFormTopTen"), kBodyHeaderWidth},
+        (kWidth - kBodyHeaderWidth) / 2, parent)
+    , placement_(BodyPlacementFor(frame().shown(), kWidth, kChoiceHeight + 8 + 10 * kRowHeight, kButtonHeight))
+    , language_(look.language)
+    , read_(std::move(read))
+{
+    const BodyPlacement& at = placement_;
+    setObjectName(QStringLiteral("TFormTourTop10"));
+    setWindowTitle(WordText(W::OnlineTopTen, look.language));
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::OnlineTopTen, look.language));
+    const QFont font = StyleFont(look.serif, 13, look.serifPercent, false);
+    orders_ = new QComboBox(this);
+    orders_->setObjectName(QStringLiteral("ComboBox1"));
+    orders_->setFont(font);
+    for (const W w : {W::ScoreTournament, W::RatingTournament, W::GamesTournament}) orders_->addItem(WordText(w, look.language));
+    orders_->setGeometry(8, at.bodyTop, kWidth - 16, kChoiceHeight);
+    const int top = at.bodyTop + kChoiceHeight + 8;
+    for (int i = 0; i < 10; ++i) {
+        auto* picture = new QLabel(this);
+        picture->setGeometry(8, top + i * kRowHeight, 28, kRowHeight - 2);
+        picture->setScaledContents(true);
+        pictures_[static_cast<std::size_t>(i)] = picture;
+        auto* line = new QLabel(this);
+        line->setFont(font);
+        line->setGeometry(40, top + i * kRowHeight, kWidth - 48, kRowHeight - 2);
+        lines_[static_cast<std::size_t>(i)] = line;
+    }
+    auto* ok = MakeOkButton(this, look, 18, at.design);
+    ok->setGeometry((kWidth - 140) / 2, at.buttonTop, 140, kButtonHeight);
+    Choose(TopOrder::Score);
+    connect(orders_, &QComboBox::currentIndexChanged, this, [this](int index) { Choose(static_cast<TopOrder>(index)); });
+}
+
+void TFormTourTop10::Choose(TopOrder order)
+{
+    const auto lines = PlanTourTop(read_ ? read_(order) : std::nullopt, language_);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        pictures_[i]->setPixmap(QPixmap(QStringLiteral(":/images/") + lines[i].picture));
+        lines_[i]->setText(lines[i].place + QStringLiteral("  ") + lines[i].text);
+    }
+}
+
+bool TFormTourTop10::Show(QWidget* parent, const DialogLook& look, TourTopReader read)
+{
+    TFormTourTop10 window(look, std::move(read), parent);
+    window.exec();
+    return window.DesignFellBack();
+}
+
+} // namespace corvane::windows
