@@ -177,19 +177,10 @@ int ChoosePutOutExact(const Slots6& slots, Byte trump)
     return bestIndex;
 }
 
-bool FirstRoundBidExact(const GameRecord& rec, int e)
+// The first-round bid at bidding place m on the hand as judged (JudgedHand), in extended precision.
+bool FirstRoundBidExact(Slot up, int m, const Slots6& copy)
 {
-    const Slot up = rec.deck[24];
-    const Byte trump = up.card.suit;
-    if (!IsSuit(trump) || e < 1 || e > 3) return false;
-    const int m = BiddingPlace(rec.firstBidder, e);
-    Slots6 copy = rec.hands[e].slots;
-    if (m == 3) {
-        // The dealer judges the hand he would hold: the up-card in, his put-out gone.
-        copy[6] = up;
-        copy[ChoosePutOut(copy, trump)] = Slot {kSetAside, 0};
-    }
-    const int t = SuitIndex(trump);
+    const int t = SuitIndex(up.card.suit);
     // Only the first bidder weighs the other suits; later bidders need the up-card's suit alone.
     if (m != 1) {
         const strength::RowAndCount r = strength::RowOf(strength::CardIdsOf(copy), t);
@@ -240,8 +231,24 @@ double SuitStrength(const Slots6& slots, Byte trump)
 
 // The decisions in hundredths (StrengthCents.h); an exact tie goes to the extended-precision sums.
 
+namespace {
+
+// The hand a first-round bidder at place m judges: the dealer's with the up-card in and his put-out gone.
+Slots6 JudgedHand(const GameRecord& rec, int e, int m)
+{
+    Slots6 copy = rec.hands[e].slots;
+    if (m == 3) {
+        const Slot up = rec.deck[24];
+        copy[6] = up;
+        copy[ChoosePutOut(copy, up.card.suit)] = Slot {kSetAside, 0};
+    }
+    return copy;
+}
+
 // Hundredths of UpCardWorth by rank class.
 constexpr int kUpCardCents[8] {0, 50, 60, 100, 70, 80, 90, 0};
+
+} // namespace
 
 int ChoosePutOut(const Slots6& slots, Byte trump)
 {
@@ -281,11 +288,7 @@ bool FirstRoundBid(const GameRecord& rec, int e)
     const Byte trump = up.card.suit;
     if (!IsSuit(trump) || e < 1 || e > 3) return false;
     const int m = BiddingPlace(rec.firstBidder, e);
-    Slots6 copy = rec.hands[e].slots;
-    if (m == 3) {
-        copy[6] = up;
-        copy[ChoosePutOut(copy, trump)] = Slot {kSetAside, 0};
-    }
+    const Slots6 copy = JudgedHand(rec, e, m);
     const int t = codes::SuitIndexOf(trump);
     const strength::FourCents four = strength::CentsOfHand(strength::CardIdsOf(copy));
     if (four.trumps[t] < 2) return false;
@@ -302,7 +305,7 @@ bool FirstRoundBid(const GameRecord& rec, int e)
             tie |= other == Cmp::Tie;
         }
     }
-    return tie ? FirstRoundBidExact(rec, e) : true;
+    return tie ? FirstRoundBidExact(up, m, copy) : true;
 }
 
 Byte SecondRoundBid(const GameRecord& rec, int e)
