@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # with-local-service starts a service for the command when the port is free and stops it afterwards, hands
-# the command's exit status through, and leaves a port that another service holds alone.
+# the command's exit status through, and leaves a port that another service holds alone. Given the game
+# server too, it is started with the service, set as the service's game server, and stopped before it.
 set -uo pipefail
 script="$1"
 service="$2"
+gameserver="${3:-}"
 scratch=$(mktemp -d)
 other=""
 cleanup() {
@@ -23,8 +25,16 @@ get() {
   tail -n 1 <&3
   exec 3>&-
 }
-export -f get
+# One form POST; prints the body's last line.
+post() {
+  exec 3<>"/dev/tcp/127.0.0.1/$1" || return 1
+  printf 'POST %s HTTP/1.0\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n' "$2" >&3
+  printf 'Content-Length: %d\r\n\r\n%s' "${#3}" "$3" >&3
+  tail -n 1 <&3
+  exec 3>&-
+}
 answers() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+export -f get post answers
 
 mkdir -p "$scratch/build/server"
 ln -s "$service" "$scratch/build/server/corvane-service"
@@ -60,6 +70,38 @@ kill -0 "$other" || fail "the other service was stopped"
 kill "$other"
 wait "$other"
 other=""
+
+if [ -n "$gameserver" ]; then
+  mkdir -p "$scratch/build/server/gameserver"
+  ln -s "$gameserver" "$scratch/build/server/gameserver/corvane-gameserver"
+  # Ten ports in a row that nothing answers on.
+  for base in $(shuf -i 20000-30000 -n 30); do
+    taken=""
+    for ((p = base; p < base + 10; p++)); do answers "$p" && taken=1 && break; done
+    [ -z "$taken" ] && break
+  done
+  export CORVANE_GAMESERVER_PORT="$base"
+  # The game server runs with the service, on its ten ports, and tells the service it is on.
+  body=$("$script" "$scratch/build" bash -c "
+    for _ in \$(seq 50); do
+      reply=\$(post $port /qel/tour.php 'serverinforead=0&gid=81')
+      [ \"\$reply\" = '\$Y 127.0.0.1 $base Local_hall*' ] && answers $((base + 9)) && { echo on; exit; }
+      sleep 0.1
+    done
+    echo \"\$reply\"")
+  [ "$body" = on ] || fail "the game server was not on for the command: '$body'"
+  answers "$base" && fail "the game server still answers after the command"
+  [ -s "$scratch/data/corvane/gameserver.key" ] || fail "no game server key in the data folder"
+  [ "$(stat -c %a "$scratch/data/corvane/gameserver.key")" = 600 ] || fail "the game server key is readable by others"
+  # It said it was off before the service stopped.
+  "$service" --port "$port" --db "sqlite:$scratch/data/corvane/service.db" >"$scratch/again.log" 2>&1 &
+  again=$!
+  for _ in $(seq 100); do grep -q "^listening on" "$scratch/again.log" && break; sleep 0.1; done
+  state=$(post "$port" /qel/tour.php 'serverinforead=0&gid=81')
+  kill "$again"
+  wait "$again"
+  [ "$state" = "\$N 127.0.0.1 $base Local_hall*" ] || fail "the server record after the game server stopped: '$state'"
+fi
 
 # A service that cannot start (no place for its database): the command runs all the same.
 XDG_DATA_HOME=/proc/no-such-place "$script" "$scratch/build" true 2>"$scratch/err.log"
