@@ -115,6 +115,17 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
           {[this] { SitDownLan(); }, [this](int seat, const QString& text) { ShowChat(seat, text); },
               // The side reports from inside its own socket handler, which the ending closes.
               [this] { QMetaObject::invokeMethod(this, &TForm1::Interrupted, Qt::QueuedConnection); }})
+    , online_(options.sounds,
+          {[this](int seat, const QString& text) { ShowChat(seat, text); },
+              [this] {
+                  // The server's end: seats 2 and 3 may sum up now.
+                  table_->chat().SetInputEnabled(false);
+                  if (session_) session_->presenter().Submit([](TableFlow& f) { return f.EndedOnServer(); });
+              },
+              [this](OnlineStop why, const QString& nick) { OnlineStopped(why, nick); },
+              [this] {
+                  if (clocks_) clocks_->ShowClock(online_.clock().position(), online_.clock().secondsLeft());
+              }})
     , recording_(*this, options.gifTick, [this] {
         const TableHold hold = HoldTable();
         prompts_.Error(Text(W::DiskWriteError));
@@ -222,7 +233,20 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     // A deal stops the menu's tune.
     connect(table_, &TableScreen::DealStarted, this, [this] { PlayMusic(false); });
     connect(&table_->aids(), &TableAids::HintWanted, this, &TForm1::ShowHint);
-    connect(&table_->chat(), &ChatBox::Sent, this, [this](const QString& text) { lan_.SendChat(text); });
+    connect(&table_->chat(), &ChatBox::Sent, this, [this](const QString& text) {
+        if (online_.active())
+            online_.SendChat(text);
+        else
+            lan_.SendChat(text);
+    });
+    clocks_ = new TurnClockView(look_, table_);
+    clocks_->hide();
+    connect(table_, &TableScreen::DealStarted, this, [this] {
+        if (!online_.active() || !options_.tournament) return;
+        const std::array<QString, 3> bySeat = options_.tournament->DealStarted();
+        const int seat = online_.Setup(false).seat;
+        for (int s = 1; s <= 3; ++s) table_->SetName(SeatToPosition(s, seat), bySeat[static_cast<std::size_t>(s - 1)]);
+    });
     connect(&table_->chat(), &ChatBox::RevealToggled, table_, &TableScreen::SetRevealed);
     Timer2 = new QTimer(this);
     Timer2->setInterval(55);
@@ -388,8 +412,8 @@ void TForm1::OpenLink(MenuLink which)
 {
     switch (which) {
     case MenuLink::Tournament:
-        // No account is logged in before the account window exists.
-        prompts_.Attention(Text(W::LogInToAccount), QString(), QString());
+        if (!options_.tournament || !options_.tournament->Open(settings_))
+            prompts_.Attention(Text(W::LogInToAccount), QString(), QString());
         break;
     case MenuLink::AndroidPackage:
         // No package address is configured.
@@ -536,6 +560,55 @@ void TForm1::SitDownLan()
     });
 }
 
+void TForm1::SitDownOnline(std::shared_ptr<lan::OnlineSeat> seat)
+{
+    if (session_ || !seat) return;
+    online_.Sit(std::move(seat));
+    PlayerEntry entry;
+    entry.start = true;
+    player_ = PlayerAtTable {0, entry, 0.0};
+    SitDown(online_.Setup(settings_.openCards), online_.NamesByPosition(), online_.MakeLink());
+    connect(&session_->presenter(), &TablePresenter::Idle, this, [this] {
+        if (session_) online_.Follow(session_->table().rec);
+    });
+    connect(session_.get(), &GameSession::RemoteRefused, this, [this] { OnlineStopped(OnlineStop::Refused, {}); });
+    clocks_->setGeometry(table_->rect());
+    clocks_->show();
+    clocks_->raise();
+}
+
+void TForm1::OnlineStopped(OnlineStop why, const QString& nick)
+{
+    table_->chat().SetInputEnabled(false);
+    online_.Close();
+    // After the last result the players only leave.
+    if (!session_ || !session_->flow().gameRunning() || session_->table().rec.state == State::GameOver) return;
+    const bool won = why == OnlineStop::PlayerLeft || why == OnlineStop::PlayerTimeUp;
+    (options_.sounds ? *options_.sounds : silent_).Play(why == OnlineStop::PlayerTimeUp ? Sound::DealWentWell : Sound::Refusal, [] {});
+    QString line;
+    switch (why) {
+    case OnlineStop::OwnTimeUp:
+        line = Text(W::YourTimeIsUp);
+        break;
+    case OnlineStop::PlayerLeft:
+        line = Text(W::PlayerInterruptedPrefix) + QLatin1Char(' ') + nick + QLatin1Char(' ') + Text(W::InterruptedTheGame);
+        break;
+    case OnlineStop::PlayerTimeUp:
+        line = Text(W::PlayerTimeUpPrefix) + QLatin1Char(' ') + nick + QLatin1Char(' ') + Text(W::TimeIsUp);
+        break;
+    case OnlineStop::ServerLost:
+    case OnlineStop::Refused:
+        line = Text(W::LostConnection);
+        break;
+    }
+    {
+        const TableHold hold = HoldTable();
+        prompts_.Attention(line, won ? Text(W::YouWon) : why == OnlineStop::OwnTimeUp ? Text(W::YouLose) : QString(), QString());
+    }
+    // The game ended without the player leaving: the server keeps what the tournament records.
+    if (session_) session_->BreakOff();
+}
+
 void TForm1::ShowChat(int seat, const QString& text)
 {
     (options_.sounds ? *options_.sounds : silent_).Play(Sound::Notice, [] {});
@@ -603,13 +676,22 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
 
 void TForm1::GameLeftTable(const GameEnd& end)
 {
-    // The end of every LAN game, whichever way it ended.
+    // The end of every LAN and online game, whichever way it ended.
     lan_.Close();
+    const bool online = player_.mode == TableMode::Online;
+    online_.Close();
+    clocks_->hide();
     table_->chat().hide();
     recording_.Finish();
     session_->presenter().SetView(nullptr);
     // Deleted from the event loop: the game ends inside its own session's step.
     session_.reset();
+    if (online) {
+        // The game server keeps an online game's result with the tournament; its window opens again.
+        BuildMenuScreen();
+        if (options_.tournament) options_.tournament->GameEnded(settings_);
+        return;
+    }
     ShowWaitNotice(true);
     const std::optional<CycleEnd> cycle
         = afterGame_.Record(end, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));

@@ -17,6 +17,7 @@
 #include "presentation/AfterGame.h"
 #include "presentation/GameSession.h"
 #include "presentation/LanGame.h"
+#include "presentation/OnlineTable.h"
 #include "presentation/MenuScreen.h"
 #include "presentation/OptionChange.h"
 #include "presentation/Prompts.h"
@@ -26,6 +27,7 @@
 #include "presentation/button/TouchEffect.h"
 #include "presentation/menu/WorldStatisticsSource.h"
 #include "presentation/online/AccountDesk.h"
+#include "presentation/online/TournamentDesk.h"
 #include "presentation/online/ResultsDesk.h"
 #include "presentation/packs/BuiltInImages.h"
 #include "presentation/packs/ImageLoader.h"
@@ -34,6 +36,7 @@
 #include "presentation/sound/MusicPlayer.h"
 #include "presentation/table/TableLook.h"
 #include "presentation/table/TableScreen.h"
+#include "presentation/table/TurnClockView.h"
 #include "storage/ProgramFiles.h"
 #include "storage/Settings.h"
 #include "storage/StartupChecks.h"
@@ -77,6 +80,8 @@ public:
         ResultsDesk* results = nullptr;
         // The club account (address update, remembered login, account window); none: no club.
         AccountDesk* account = nullptr;
+        // The online tournament's window; none: no tournament.
+        TournamentDesk* tournament = nullptr;
     };
 
     TForm1(const Options& options, Prompts& prompts);
@@ -131,6 +136,8 @@ public:
     void ChangeName();
     // The account window (the menu's account link, the options window's passport); a notice without the club.
     void OpenAccount();
+    // A seat has joined its table at the game server: the game sits down and waits for the deal.
+    void SitDownOnline(std::shared_ptr<lan::OnlineSeat> seat);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -161,6 +168,8 @@ private:
     void StartLanGame(int slot, const std::optional<storage::Member>& member);
     // Sits down, or again before the first deal, at the LAN table as its seats stand.
     void SitDownLan();
+    // The online game ended for this seat without its results, for the reason told.
+    void OnlineStopped(OnlineStop why, const QString& nick);
     void ShowChat(int seat, const QString& text);
     // A peer left or refused our table while the game runs: the message, then back to the menu.
     void Interrupted();
@@ -210,6 +219,8 @@ private:
     std::unique_ptr<GameSession, DeleteLater> session_;
     AfterGame afterGame_;
     LanGame lan_;
+    OnlineTable online_;
+    TurnClockView* clocks_ = nullptr;
     QMenu* popup_ = nullptr;
     class QLabel* waitNotice_ = nullptr;
     QAction* genCount_ = nullptr;
