@@ -108,12 +108,17 @@ TFormChat::TFormChat(ServiceClient& client, Setup setup, const windows::DialogLo
     send_->installEventFilter(this);
     y += kSendSize + 6;
 
-    bottom_ = new QCheckBox(windows::WordText(W::LastMessageAtBottom, language_), this);
-    bottom_->setObjectName(QStringLiteral("CheckBox1"));
-    bottom_->setGeometry(kMargin, y, kBodyWidth, kLineHeight);
-    bottom_->setFont(serif);
-    bottom_->setPalette(text);
-    bottom_->setChecked(file_.order == MessageOrder::LastAtBottom);
+    const auto box = [&](const char* name, W caption, bool checked) {
+        auto* b = new QCheckBox(windows::WordText(caption, language_), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(kMargin, y, kBodyWidth, kLineHeight);
+        b->setFont(serif);
+        b->setPalette(text);
+        b->setChecked(checked);
+        y += kLineHeight;
+        return b;
+    };
+    bottom_ = box("CheckBox1", W::LastMessageAtBottom, file_.order == MessageOrder::LastAtBottom);
     connect(bottom_, &QCheckBox::toggled, this, [this](bool on) {
         file_.order = on ? MessageOrder::LastAtBottom : MessageOrder::NewestFirst;
         SaveFile();
@@ -121,29 +126,27 @@ TFormChat::TFormChat(ServiceClient& client, Setup setup, const windows::DialogLo
         lines_ = PlanChatLines(rows_, markedSeen_, file_.order, Names());
         ShowLines();
     });
-    y += kLineHeight;
-    opens_ = new QCheckBox(windows::WordText(W::OpenOnNewMessage, language_), this);
-    opens_->setObjectName(QStringLiteral("CheckBox2"));
-    opens_->setGeometry(kMargin, y, kBodyWidth, kLineHeight);
-    opens_->setFont(serif);
-    opens_->setPalette(text);
-    opens_->setChecked(file_.onNew == NewMessage::OpensTheWindow);
+    opens_ = box("CheckBox2", W::OpenOnNewMessage, file_.onNew == NewMessage::OpensTheWindow);
     connect(opens_, &QCheckBox::toggled, this, [this](bool on) {
         file_.onNew = on ? NewMessage::OpensTheWindow : NewMessage::WaitsForTheBadge;
         SaveFile();
     });
 
     const QFont buttonFont = windows::StyleFont(look.decor, 16, look.decorPercent, true);
-    personalButton_ = windows::MakeDialogButton(windows::WordText(W::Passport, language_), look.buttons, this);
-    personalButton_->setObjectName(QStringLiteral("ButtonPersonal"));
-    personalButton_->setFont(buttonFont);
-    personalButton_->SetFontColour(windows::ColoursFor(frame().shown()).button);
+    const auto button = [&](const char* name, W caption) {
+        TQelCardsButton* b = windows::MakeDialogButton(windows::WordText(caption, language_), look.buttons, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFont(buttonFont);
+        b->SetFontColour(windows::ColoursFor(frame().shown()).button);
+        return b;
+    };
+    personalButton_ = button("ButtonPersonal", W::Passport);
     personalButton_->setGeometry(kMargin, at.buttonTop, 180, kButtonHeight);
     connect(personalButton_, &QPushButton::clicked, this, [this] {
         if (setup_.editPersonal) {
             setup_.editPersonal();
         } else if (setup_.notice) {
-            const ChatSender who = setup_.personal ? setup_.personal() : ChatSender {};
+            const ChatSender who = Who();
             setup_.notice(windows::WordText(W::NickPassport, language_) + QStringLiteral(": ") + FromUtf8(who.nick)
                 + QStringLiteral("\n") + windows::WordText(W::CityPassport, language_) + QStringLiteral(": ")
                 + FromUtf8(who.city) + QStringLiteral("\n") + windows::WordText(W::CountryPassport, language_)
@@ -152,10 +155,7 @@ TFormChat::TFormChat(ServiceClient& client, Setup setup, const windows::DialogLo
         ShowPersonal();
         RefreshSending();
     });
-    close_ = windows::MakeDialogButton(windows::WordText(W::CloseChat, language_), look.buttons, this);
-    close_->setObjectName(QStringLiteral("ButtonClose"));
-    close_->setFont(buttonFont);
-    close_->SetFontColour(windows::ColoursFor(frame().shown()).button);
+    close_ = button("ButtonClose", W::CloseChat);
     close_->setGeometry(kClientWidth - kMargin - 140, at.buttonTop, 140, kButtonHeight);
     connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -199,7 +199,7 @@ void TFormChat::TakeRoom(const std::optional<std::vector<TQelRecord>>& rows)
 
 void TFormChat::Send()
 {
-    const ChatSender who = setup_.personal ? setup_.personal() : ChatSender {};
+    const ChatSender who = Who();
     const std::string typed = edit_->text().toStdString();
     if (!edit_->isEnabled() || !HasWords(typed) || PersonalOf(who) == Personal::Invalid) return;
     const QDateTime now = Now();
@@ -248,7 +248,7 @@ void TFormChat::SaveFile()
 
 void TFormChat::RefreshSending()
 {
-    const ChatSender who = setup_.personal ? setup_.personal() : ChatSender {};
+    const ChatSender who = Who();
     const SendGate::Clock::time_point now = SendGate::Clock::now();
     const bool open = gate_.Open(now, PersonalOf(who));
     edit_->setEnabled(open);
@@ -260,7 +260,7 @@ void TFormChat::RefreshSending()
 
 void TFormChat::ShowPersonal()
 {
-    const ChatSender who = setup_.personal ? setup_.personal() : ChatSender {};
+    const ChatSender who = Who();
     personalLine_->setText(FromUtf8(who.nick) + QStringLiteral(" : ") + FromUtf8(who.city) + QStringLiteral(", ")
         + FromUtf8(CountryName(who.country, Names())));
 }

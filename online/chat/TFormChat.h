@@ -76,6 +76,7 @@ private:
     // The edit and the send image as the pause and the personal data allow.
     void RefreshSending();
     void ShowPersonal();
+    ChatSender Who() const { return setup_.personal ? setup_.personal() : ChatSender {}; }
     QDateTime Now() const { return setup_.now ? setup_.now() : QDateTime::currentDateTime(); }
 
     ServiceClient& client_;
