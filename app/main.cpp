@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include "app/AccountBridge.h"
+#include "app/TournamentBridge.h"
 #include "app/DialogPrompts.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "app/GraphicsPackPictures.h"
@@ -88,6 +89,14 @@ int main(int argc, char** argv)
     corvane::AccountBridge accountDesk(service, account, corvane::storage::AccountFile::Beside(options.programFolder),
         prompts, [&] { return static_cast<QWidget*>(window); }, [&] { return prompts.Look(); });
     options.account = &accountDesk;
+    // The online tournament: its window, the seat at the game server's table, the players' pictures.
+    corvane::TournamentBridge tournament(service, account, prompts, network,
+        {[&] { return static_cast<QWidget*>(window); }, [&](corvane::Sound sound) { sounds.Play(sound, [] {}); },
+            [&](std::shared_ptr<corvane::lan::OnlineSeat> seat) {
+                if (window) window->SitDownOnline(std::move(seat));
+            },
+            options.programFolder});
+    options.tournament = &tournament;
     // A game for the global rating opens the account window first.
     results.SetAccountWindow([&] { accountDesk.ShowAccount(); });
     corvane::TForm1 form(options, prompts);
