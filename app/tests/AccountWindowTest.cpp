@@ -5,6 +5,7 @@
 #include "app/WaitCursor.h"
 #include "online/ServiceOperations.h"
 #include "online/tests/LocalService.h"
+#include "online/tests/SampleMember.h"
 #include "online/tests/SlowServer.h"
 #include "storage/PasswordCipher.h"
 #include "tests/support/CountingPrompts.h"
@@ -132,7 +133,7 @@ TEST_F(AccountWindowTest, TypedKeysOutsideTheRulesAreDropped)
 
 TEST_F(AccountWindowTest, TransferRefusalsAreToldBeforeAnythingIsSent)
 {
-    ASSERT_EQ(bridge_.Create(online::TQelUser {"ann", "secret1", "Oslo", "Norway", "1-035", "F", "a@b.no"},
+    ASSERT_EQ(bridge_.Create(online::testing::SampleMember("ann", "Oslo", "a@b.no"),
                   online::RatingChoice::Local),
         online::CreateOutcome::Created);
     auto window = Window();
@@ -153,7 +154,7 @@ TEST_F(AccountWindowTest, TransferRefusalsAreToldBeforeAnythingIsSent)
 
 TEST_F(AccountWindowTest, TheProfileIsSavedFromItsWindow)
 {
-    ASSERT_EQ(bridge_.Create(online::TQelUser {"dan", "secret1", "Oslo", "Norway", "1-035", "M", "d@e.no"},
+    ASSERT_EQ(bridge_.Create(online::testing::SampleMember("dan", "Oslo", "d@e.no"),
                   online::RatingChoice::Local),
         online::CreateOutcome::Created);
     windows::TFAcc2 window(bridge_, windows::DialogLook {});
@@ -173,7 +174,7 @@ TEST_F(AccountWindowTest, TheProfileIsSavedFromItsWindow)
 TEST_F(AccountWindowTest, StartUpLogsInFromTheRememberedLogin)
 {
     ASSERT_EQ(online::RegisterAccount(client_,
-                  online::TQelUser {"eve", "secret1", "Oslo", "Norway", "1-035", "F", "e@f.no", "13.12.2026", "x", "x", "x"}),
+                  online::testing::SampleMember("eve", "Oslo", "e@f.no")),
         online::Outcome::Done);
     ASSERT_TRUE(File().Write({"eve", storage::EncipherPassword("secret1")}));
     storage::Settings settings;
@@ -206,7 +207,7 @@ TEST_F(AccountWindowTest, TheConfigurationPageMovesTheAccountAndPausesTheWorldTo
     EXPECT_EQ(client.Addresses().account, live);
     EXPECT_EQ(client.Addresses().pictures, service_.Base() + "/qel/pictures/");
     EXPECT_EQ(online::RegisterAccount(client,
-                  online::TQelUser {"fay", "secret1", "Oslo", "Norway", "1-035", "F", "f@g.no", "13.12.2026", "x", "x", "x"}),
+                  online::testing::SampleMember("fay", "Oslo", "f@g.no")),
         online::Outcome::Done);
 
     ASSERT_TRUE(service_.Admin({"config", "CTGamesPause", "1"}));

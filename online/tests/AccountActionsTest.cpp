@@ -1,6 +1,7 @@
 // The account's actions against the real service: registration, login, the remembered login at start,
 // profile, members' count and points, and a service that is down.
 #include "LocalService.h"
+#include "SampleMember.h"
 #include "online/AccountActions.h"
 #include "online/RatedGames.h"
 #include "online/ServiceOperations.h"
@@ -18,17 +19,7 @@ namespace {
 TQelUser Draft(const std::string& nick, const std::string& password, const std::string& city,
                const std::string& email)
 {
-    TQelUser user;
-    user.Nick = nick;
-    user.Pw = password;
-    user.City = city;
-    user.Country1 = "Russia";
-    user.Country2 = "1-001";
-    user.Sex = "M";
-    user.EMail = email;
-    user.DateR = "13.12.2026";
-    user.R01 = user.R02 = user.R03 = "xxx";
-    return user;
+    return testing::SampleMember(nick, city, email, password);
 }
 
 class AccountActionsTest : public ::testing::Test {

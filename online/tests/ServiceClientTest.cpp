@@ -1,5 +1,6 @@
 // The client against the real service: accounts, points, profile, world top ten and statistics.
 #include "LocalService.h"
+#include "SampleMember.h"
 #include "online/ServiceOperations.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,7 @@ protected:
 
     static TQelUser Member(const std::string& nick, const std::string& city, const std::string& email)
     {
-        TQelUser user;
-        user.Nick = nick;
-        user.Pw = "secret1";
-        user.City = city;
-        user.Country1 = "Europe";
-        user.Country2 = "1-001";
-        user.Sex = "F";
-        user.EMail = email;
-        user.DateR = "13.12.2026";
-        user.R01 = user.R02 = user.R03 = "xxx";
-        return user;
+        return testing::SampleMember(nick, city, email);
     }
 
     testing::LocalService service_;
