@@ -40,6 +40,8 @@ void addEndGamePictures(ImageSet& set);
 void addDialogPictures(ImageSet& set);
 // The welcome window's animated padlock "GPw".
 void addWelcomeAnimation(ImageSet& set);
+// The menu's news and chat sirens, the chat window's new-message mark and send image.
+void addChatPictures(ImageSet& set);
 // The graphics pack's pictures of the dialog designs.
 void addDialogPackPictures(ImageSet& set);
 

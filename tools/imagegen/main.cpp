@@ -32,7 +32,8 @@ int main(int argc, char** argv)
                  imagegen::addBoards, imagegen::addBidBars, imagegen::addResultsPictures, imagegen::addStars, imagegen::addAccountPictures, imagegen::addHands,
                  imagegen::addFrames, imagegen::addDeckPile, imagegen::addTimers, imagegen::addFelt,
                  imagegen::addTitles, imagegen::addMenuPictures, imagegen::addMenuScreenPictures, imagegen::addIcons,
-                 imagegen::addButtonEdges, imagegen::addCursors, imagegen::addDialogPictures, imagegen::addWelcomeAnimation}) {
+                 imagegen::addButtonEdges, imagegen::addCursors, imagegen::addDialogPictures, imagegen::addWelcomeAnimation,
+                 imagegen::addChatPictures}) {
             family(set);
         }
         // Last: the panel's icons give way to link icons of the same name drawn before them.

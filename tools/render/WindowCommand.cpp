@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ChatWindowShot.h"
 #include "RenderCommands.h"
 #include "app/GraphicsPackPictures.h"
 #include "presentation/FontSubstitutes.h"
@@ -44,7 +45,7 @@ namespace {
 constexpr const char* kUsage
     = "usage: corvane-render window "
       "<options|endgame|topten|history|about|speed|count|trump|radio|welcome|welcome-lan|wait|worldread|worldwrite|passport|"
-      "stat|account|profile>"
+      "stat|account|profile|chat>"
       " [--page <n>] [--design <1-4>] [--language <0-9>] [--place <P>] [--score <S>]"
       " [--kind <local|lan|account>] --out <file.png>\n";
 
@@ -325,6 +326,8 @@ int Window(const std::vector<std::string>& args)
         StillOptions effects(settings, look.graphics);
         windows::TFormOptions window(effects, look, *page - 1);
         shot = Shot(window);
+    } else if (which == "chat") {
+        shot = ChatWindowShot(look);
     } else {
         return Refuse("unknown window '" + which + "'");
     }
