@@ -21,7 +21,7 @@ std::string_view GameServerUsage()
 {
     return "usage: corvane-gameserver --port-base <p> --tables <n> [--service <base address>] [--seed <s>]\n"
            "                          [--address <address players reach>] [--gid <game id>] [--key-file <file>]\n"
-           "                          [--turn-seconds <s>] [--clock-grace <s>] [--away-seconds <s>]\n"
+           "                          [--turn-seconds <s>] [--clock-grace <s>] [--away-seconds <s>] [--connect-seconds <s>]\n"
            "       (the game server's key comes from --key-file or CORVANE_GAMESERVER_KEY)\n";
 }
 
@@ -60,6 +60,8 @@ std::variant<GameServerOptions, GameServerOptionsError> ParseGameServerOptions(c
             number(options.times.clockGraceSeconds, 0, 3600);
         } else if (name == "--away-seconds") {
             number(options.times.awaySeconds, 0, 99);
+        } else if (name == "--connect-seconds") {
+            number(options.times.connectSeconds, 1, 3600);
         } else {
             return GameServerOptionsError {"unknown option " + name};
         }

@@ -7,6 +7,7 @@ namespace asio = boost::asio;
 SeatConnection::SeatConnection(asio::ip::tcp::socket socket)
     : socket_(std::move(socket))
     , drainLimit_(socket_.get_executor())
+    , deadline_(socket_.get_executor())
 {
     boost::system::error_code ignored;
     // A frame is one small write: without this every relay would wait for the delayed acknowledgement.
@@ -18,6 +19,14 @@ void SeatConnection::Start(FrameHandler onFrame, ClosedHandler onClosed)
     onFrame_ = std::move(onFrame);
     onClosed_ = std::move(onClosed);
     Read();
+}
+
+void SeatConnection::Within(std::chrono::seconds limit, std::function<void(const std::shared_ptr<SeatConnection>&)> late)
+{
+    deadline_.expires_after(limit);
+    deadline_.async_wait([self = shared_from_this(), late = std::move(late)](const boost::system::error_code& error) {
+        if (!error && !self->closed_) late(self);
+    });
 }
 
 void SeatConnection::Read()
@@ -54,13 +63,21 @@ void SeatConnection::Read()
 
 void SeatConnection::Send(std::string bytes)
 {
-    if (closed_ || hangingUp_) return;
+    if (closed_ || hangingUp_ || overflowing_) return;
+    queued_ += bytes.size();
+    if (queued_ > kMostQueued) {
+        // Ended after the table has carried out the event it is sending for, never in the middle of it.
+        overflowing_ = true;
+        asio::post(socket_.get_executor(), [self = shared_from_this()] { self->Finish(); });
+        return;
+    }
     queue_.push_back(std::move(bytes));
     if (writing_.empty()) WriteNext();
 }
 
 void SeatConnection::WriteNext()
 {
+    queued_ -= writing_.size();
     writing_.clear();
     // Everything queued goes out in one write.
     while (!queue_.empty()) {
@@ -75,6 +92,7 @@ void SeatConnection::WriteNext()
         [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
             if (self->closed_) return;
             if (error) {
+                self->queued_ -= self->writing_.size();
                 self->writing_.clear();
                 if (self->hangingUp_) {
                     self->Close();
@@ -141,6 +159,7 @@ void SeatConnection::Close()
     onClosed_ = nullptr;
     boost::system::error_code ignored;
     drainLimit_.cancel();
+    deadline_.cancel();
     socket_.close(ignored);
 }
 

@@ -50,6 +50,7 @@ struct TableTimes {
     int turnSeconds = 26; // the clients' own turn clock
     int clockGraceSeconds = 4; // what the server adds before it takes a silent seat's turn as run out
     int awaySeconds = 20; // how long a lost seat may take to come back
+    int connectSeconds = 10; // how long a new connection may take to say which seat it takes
 };
 
 using DeckSource = std::function<Deck()>;

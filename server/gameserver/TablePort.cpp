@@ -10,6 +10,7 @@ TablePort::TablePort(asio::io_context& io, int table, std::uint16_t port, DeckSo
     : table_(table)
     , port_(port)
     , acceptor_(io)
+    , times_(times)
     , game_(std::move(deal), times)
     , watcher_(watcher)
     , clock_(io)
@@ -52,6 +53,11 @@ void TablePort::Accept()
             waiting_.insert(connection);
             connection->Start([this](const auto& c, const std::string& frame) { OnFrame(c, frame); },
                 [this](const auto& c) { OnClosed(c); });
+            // A connection that does not say which seat it takes soon is closed: it holds nothing else.
+            connection->Within(std::chrono::seconds(times_.connectSeconds), [this](const auto& c) {
+                if (c->seat || !waiting_.erase(c)) return;
+                c->Close();
+            });
         }
         // Out of descriptors and the like: go on accepting, the next try may succeed.
         Accept();

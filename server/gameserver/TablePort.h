@@ -48,6 +48,7 @@ private:
     int table_;
     std::uint16_t port_;
     boost::asio::ip::tcp::acceptor acceptor_;
+    TableTimes times_;
     TableGame game_;
     Watcher& watcher_;
     std::array<std::shared_ptr<SeatConnection>, 3> seated_;

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -28,6 +29,7 @@ struct LoopbackSeat {
     std::vector<std::string> received;
     bool closedByServer = false;
     bool silent = false; // reads but never answers
+    bool deaf = false; // reads nothing at all
 
     bool Got(const std::string& piece) const
     {
@@ -55,15 +57,25 @@ public:
         LoopbackSeat& s = seats_[seat - 1];
         s = LoopbackSeat {};
         s.bot = std::make_unique<RuleBotSeat>(seat, start);
-        s.fd = socket(AF_INET, SOCK_STREAM, 0);
+        s.fd = Open(port_);
+        return s.fd >= 0 && Write(s, s.bot->ConnectFrame());
+    }
+
+    // A loopback connection to the port, nothing sent.
+    static int Open(int port)
+    {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a {};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(static_cast<std::uint16_t>(port_));
-        if (connect(s.fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return false;
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        if (connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+            close(fd);
+            return -1;
+        }
         const int one = 1;
-        setsockopt(s.fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        return Write(s, s.bot->ConnectFrame());
+        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        return fd;
     }
 
     // Closes the seat's connection from its side.
@@ -84,12 +96,13 @@ public:
             std::vector<pollfd> fds;
             std::vector<int> which;
             for (int i = 0; i < 3; ++i) {
-                if (seats_[i].fd < 0) continue;
+                if (seats_[i].fd < 0 || seats_[i].deaf) continue;
                 fds.push_back({seats_[i].fd, POLLIN, 0});
                 which.push_back(i);
             }
             if (fds.empty()) return done();
-            poll(fds.data(), fds.size(), 50);
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            poll(fds.data(), fds.size(), static_cast<int>(std::clamp<long long>(left.count(), 0, 50)));
             for (std::size_t k = 0; k < fds.size(); ++k)
                 if (fds[k].revents) Read(seats_[which[k]]);
         }

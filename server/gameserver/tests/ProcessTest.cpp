@@ -166,3 +166,47 @@ TEST(GameServerProcess, ASeatThatReconnectsInTimeGetsTheGameBack)
 
 } // namespace
 } // namespace corvane::gameserver::testing
+
+namespace corvane::gameserver::testing {
+namespace {
+
+TEST(GameServerProcess, AConnectionThatNamesNoSeatIsClosedAndHoldsNoSeat)
+{
+    Server server({"--seed", "2", "--connect-seconds", "1"});
+    const int idle = LoopbackSeats::Open(server.port);
+    ASSERT_GE(idle, 0);
+    pollfd waiting {idle, POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 5000), 1);
+    char byte = 0;
+    EXPECT_EQ(recv(idle, &byte, 1, 0), 0) << "the server should have closed it";
+    close(idle);
+    // The seat it came for is still free: a whole game is played at the table.
+    const auto results = PlayOneGame(server.port);
+    EXPECT_EQ(results[0], results[2]);
+}
+
+TEST(GameServerProcess, ASeatThatReadsNothingIsTakenAsLostWhileTheOthersGoOn)
+{
+    Server server({"--seed", "6", "--away-seconds", "1"});
+    LoopbackSeats seats(server.port);
+    for (int s = 1; s <= 3; ++s)
+        ASSERT_TRUE(seats.Connect(s));
+    for (int s = 1; s <= 3; ++s)
+        seats.seat(s).silent = true;
+    ASSERT_TRUE(seats.RunUntil([&] { return seats.seat(3).bot->flow().table().rec.dealCounter > 0; }, 5s));
+    seats.seat(3).deaf = true;
+    // Seat 1 chats far more than seat 3's connection holds; seat 2 keeps reading.
+    std::string burst;
+    for (int i = 0; i < 1000; ++i)
+        burst += Frame("sflood", 1);
+    for (int round = 0; round < 400 && !seats.seat(2).Got(WaitFrame(3, 1)); ++round) {
+        ASSERT_TRUE(seats.Write(seats.seat(1), burst));
+        seats.RunUntil([] { return false; }, 2ms);
+    }
+    EXPECT_TRUE(seats.RunUntil([&] { return seats.seat(2).bot->end() == BotEnd::Aborted; }, 5s));
+    EXPECT_TRUE(seats.seat(2).Got(WaitFrame(3, 1)));
+    EXPECT_EQ(seats.seat(2).bot->endSeat(), 3);
+}
+
+} // namespace
+} // namespace corvane::gameserver::testing
