@@ -55,6 +55,9 @@ paint(account 596 470 account)
 paint(account-member 675 470 account --kind account --language 1)
 paint(account-points 596 470 account --kind account --page 2)
 paint(profile 429 530 profile --language 1)
+# The chat window with a sample room; it wears design 1 where the pack has no chat window picture.
+paint(chat 640 542 chat --language 1)
+paint(chat-d4 640 542 chat --design 4)
 
 foreach(bad "endgame --design 5" "endgame --kind robot" "endgame --place x" "lobby" "endgame --score" "options --page 10" "options --page 0")
   separate_arguments(words UNIX_COMMAND "${bad}")
