@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 namespace corvane::gameserver {
@@ -23,6 +25,18 @@ std::vector<std::string> FirstRecord(const std::string& body)
     for (std::string word; words >> word;)
         fields.push_back(word);
     return fields;
+}
+
+// One request to the tournament address; a service that does not answer is asked twice more, after half a
+// second and after a second, so a restart of the service does not lose a game's results.
+std::optional<std::string> Ask(httplib::Client& client, const std::string& body)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (attempt) std::this_thread::sleep_for(std::chrono::milliseconds(500 * attempt));
+        const auto reply = client.Post(kTourPath, body, "application/x-www-form-urlencoded");
+        if (reply && reply->status == 200) return reply->body;
+    }
+    return std::nullopt;
 }
 
 std::optional<long long> Number(const std::string& text)
@@ -111,8 +125,8 @@ void TourReporter::ServerOn(bool on)
         const std::string body = std::string("serverstate=") + (on ? "Y" : "N") + "&gid=" +
                                  std::to_string(service_.gid) + "&key=" + service_.key + "&address=" +
                                  service_.address + "&port=" + std::to_string(service_.basePort);
-        const auto reply = client.Post(kTourPath, body, "application/x-www-form-urlencoded");
-        if (!reply || reply->status != 200 || reply->body.rfind("ok", 0) != 0)
+        const auto reply = Ask(client, body);
+        if (!reply || reply->rfind("ok", 0) != 0)
             log_(std::string("service: the server record was not set ") + (on ? "on" : "off"));
     });
 }
@@ -133,8 +147,8 @@ void TourReporter::ReadPlayers(httplib::Client& client, int table)
     for (int place = 1; place <= 3; ++place) {
         const std::string body = "readclient" + std::to_string(place) + "=0&gid=" + std::to_string(service_.gid) +
                                  "&num=" + std::to_string(table);
-        const auto reply = client.Post(kTourPath, body, "application/x-www-form-urlencoded");
-        const auto fields = reply && reply->status == 200 ? FirstRecord(reply->body) : std::vector<std::string>{};
+        const auto reply = Ask(client, body);
+        const auto fields = reply ? FirstRecord(*reply) : std::vector<std::string>{};
         // A free place reads "X 0 0 0 X X X X".
         if (!fields.empty() && fields.front() != "X") nicks[place - 1] = fields.front();
         else log_("service: table " + std::to_string(table) + " place " + std::to_string(place) + " not read");
@@ -147,8 +161,8 @@ bool TourReporter::SaveValue(httplib::Client& client, const std::string& suffix,
 {
     const std::string body = "place" + suffix + "=0&" + field + "=" + std::to_string(value) + "&nick=" + nick +
                              "&key=" + service_.key;
-    const auto reply = client.Post(kTourPath, body, "application/x-www-form-urlencoded");
-    return reply && reply->status == 200 && reply->body.find('$') != std::string::npos;
+    const auto reply = Ask(client, body);
+    return reply && reply->find('$') != std::string::npos;
 }
 
 void TourReporter::SaveResults(httplib::Client& client, int table, const GameReport& report)
@@ -167,8 +181,8 @@ void TourReporter::SaveResults(httplib::Client& client, int table, const GameRep
     for (int seat = 1; seat <= 3; ++seat) {
         const std::string& nick = nicks[seat - 1];
         if (nick.empty()) continue;
-        const auto reply = client.Post(kTourPath, "readrating1=0&nick=" + nick, "application/x-www-form-urlencoded");
-        const auto fields = reply && reply->status == 200 ? FirstRecord(reply->body) : std::vector<std::string>{};
+        const auto reply = Ask(client, "readrating1=0&nick=" + nick);
+        const auto fields = reply ? FirstRecord(*reply) : std::vector<std::string>{};
         const auto score = fields.size() > 3 ? Number(fields[1]) : std::nullopt;
         const auto kon = fields.size() > 3 ? Number(fields[2]) : std::nullopt;
         if (!score || !kon) {
