@@ -12,10 +12,10 @@ using words::W;
 
 namespace {
 
-constexpr int kWidth = 620;
+constexpr int kWidth = WorldRowsView::kWindowWidth;
 constexpr int kLineHeight = 28;
-constexpr int kRowsHeight = WorldRowsView::kHeadHeight + 10 * WorldRowsView::kRowHeight + 8;
-constexpr int kButtonHeight = 40;
+constexpr int kRowsHeight = WorldRowsView::kTableHeight;
+constexpr int kButtonHeight = WorldRowsView::kButtonHeight;
 constexpr int kBodyHeight = 3 * kLineHeight + 8 + kRowsHeight;
 
 } // namespace

@@ -18,6 +18,11 @@ public:
 
     static constexpr int kRowHeight = 24;
     static constexpr int kHeadHeight = 34;
+    // The caption and ten rows.
+    static constexpr int kTableHeight = kHeadHeight + 10 * kRowHeight + 8;
+    // The width of the windows that show a table, and their buttons' height.
+    static constexpr int kWindowWidth = 620;
+    static constexpr int kButtonHeight = 40;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,7 @@
 #include "online/ServiceOperations.h"
 #include "online/rules/RatingRules.h"
 #include "online/tests/LocalService.h"
+#include "online/tests/TestMember.h"
 
 #include <gtest/gtest.h>
 
@@ -127,16 +128,7 @@ TEST_F(ResultsBridgeTest, LikeAndStatistics)
 
 TEST_F(ResultsBridgeTest, RatedGameThroughTheDesk)
 {
-    online::TQelUser user;
-    user.Nick = "rita";
-    user.Pw = "secret1";
-    user.City = "Oslo";
-    user.Country1 = "Norway";
-    user.Country2 = "1-030";
-    user.Sex = "F";
-    user.EMail = "rita@mail.no";
-    user.DateR = "13.12.2026";
-    user.R01 = user.R02 = user.R03 = "xxx";
+    const online::TQelUser user = online::testing::TestMember("rita");
     ASSERT_EQ(online::RegisterAccount(client_, user), online::Outcome::Done);
     account_.user = user;
 

@@ -1,6 +1,7 @@
 // Rated games against the real service: the charge, the result, the cycle of 20 with the account top ten
 // and its reward, and a service that is down.
 #include "LocalService.h"
+#include "TestMember.h"
 #include "online/RatedGames.h"
 #include "online/ServiceOperations.h"
 #include "online/rules/RatingRules.h"
@@ -19,16 +20,7 @@ protected:
     void SetUp() override
     {
         ASSERT_GT(service_.Port(), 0) << "corvane-service did not start";
-        TQelUser user;
-        user.Nick = "rita";
-        user.Pw = "secret1";
-        user.City = "Oslo";
-        user.Country1 = "Norway";
-        user.Country2 = "1-030";
-        user.Sex = "F";
-        user.EMail = "rita@mail.no";
-        user.DateR = "13.12.2026";
-        user.R01 = user.R02 = user.R03 = "xxx";
+        TQelUser user = testing::TestMember("rita");
         ASSERT_EQ(RegisterAccount(client_, user), Outcome::Done);
         ASSERT_TRUE(LoginAccount(client_, user.Nick, user.Pw, user));
         account_.user = user;
