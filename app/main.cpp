@@ -5,6 +5,7 @@
 
 #include "app/AccountBridge.h"
 #include "app/TournamentBridge.h"
+#include "app/ChatBridge.h"
 #include "app/DialogPrompts.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "app/GraphicsPackPictures.h"
@@ -25,6 +26,7 @@
 #include "resources/help/HelpResources.h"
 #include "storage/Settings.h"
 #include "windows/TFormOptions.h"
+#include "windows/TFormServerInfo.h"
 
 int main(int argc, char** argv)
 {
@@ -84,6 +86,19 @@ int main(int argc, char** argv)
     corvane::ResultsBridge results(service, account, prompts,
         {[&] { return static_cast<QWidget*>(window); }, [&](corvane::Sound sound) { sounds.Play(sound, [] {}); }});
     options.results = &results;
+    // The chat and news files lie beside the other games' of the family, above the program's folder.
+    corvane::ChatBridge chat(service,
+        {std::filesystem::path(options.programFolder).parent_path(), site + "/qel/news.php",
+            [&] { return static_cast<QWidget*>(window); }, [&] { return prompts.Look(); },
+            [&] { return window ? window->settings() : corvane::storage::Settings {}; },
+            [&](corvane::Sound sound) { sounds.Play(sound, [] {}); }, [&](const QString& text) { prompts.Information(text); },
+            [&] {
+                if (!window) return;
+                const auto data = corvane::windows::TFormServerInfo::Edit(
+                    window, corvane::windows::PersonalDataOf(window->settings()), prompts.Look());
+                if (data) corvane::windows::StorePersonalData(window->EditSettings(), *data);
+            }});
+    options.chat = &chat;
     // The account: the settings' service address update, the login remembered beside the family's games, the
     // account window.
     corvane::AccountBridge accountDesk(service, account, corvane::storage::AccountFile::Beside(options.programFolder),

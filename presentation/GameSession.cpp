@@ -36,8 +36,7 @@ void GameSession::UseExpertPlayers()
 
 std::optional<expert::ExpertChoice> GameSession::Hint()
 {
-    // A question open over the table (the trump choice) leaves the table as it settled.
-    if (presenter_.Busy()) return std::nullopt;
+    if (presenter_.Busy() || presenter_.held()) return std::nullopt;
     return hints_.For(presenter_.flow());
 }
 

@@ -180,6 +180,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
                 radio_->MRadio();
             } else if (item == W::About) {
                 prompts_.About();
+            } else if (item == W::Chat && options_.chat) {
+                options_.chat->OpenChat();
             } else
                 prompts_.NotYet();
         });
@@ -194,6 +196,17 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     });
     connect(menu_, &MenuScreen::CaptionTintChanged, this, [this](int variant) { settings_.captionTint = variant; });
     connect(menu_, &MenuScreen::LinkChosen, this, &TForm1::OpenLink);
+    if (options_.chat) {
+        // The calendar timer goes on over a game, where a new message may open the chat window.
+        connect(menu_, &MenuScreen::CalendarTicked, this, [this] {
+            options_.chat->CalendarTick(screen_ == Screen::Table ? DeskScreen::Table : DeskScreen::Menu);
+        });
+        connect(menu_, &MenuScreen::NewsBadgeClicked, this, [this] { options_.chat->OpenNews(); });
+        connect(menu_, &MenuScreen::ChatBadgeClicked, this, [this] { options_.chat->OpenChat(); });
+        options_.chat->SetBadgesChanged([this] {
+            if (screen_ == Screen::Menu) menu_->ShowBadges(options_.chat->Badges());
+        });
+    }
     connect(menu_, &MenuScreen::TopTenChosen, this, [this] {
         // Design 4 shows the world top ten.
         if (options_.results && storage::DialogDesign(settings_) == 4) {
@@ -219,7 +232,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     connect(table_, &TableScreen::TrumpChoiceWanted, this, [this](Byte up) {
         if (!session_) return;
         const TableHold hold = HoldTable();
-        const Byte suit = prompts_.TrumpWithHint(up, TrumpHint());
+        const Byte suit = prompts_.Trump(up);
         session_->ChooseTrump(suit);
     });
     connect(table_, &TableScreen::DealStarted, &recording_, &GameRecording::DealStarted);
@@ -253,7 +266,10 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    if (options_.chat) options_.chat->SetBadgesChanged({});
+}
 
 QString TForm1::Text(W entry) const
 {
@@ -403,6 +419,7 @@ void TForm1::BuildMenuScreen()
     menu_->Retranslate(settings_.clubView);
     RefreshMembers();
     menu_->Build(settings_);
+    if (options_.chat) menu_->ShowBadges(options_.chat->Badges());
     radio_->Draw();
     menu_->show();
     update();
@@ -828,17 +845,6 @@ void TForm1::keyPressEvent(QKeyEvent* e)
         return;
     }
     QWidget::keyPressEvent(e);
-}
-
-Prompts::TrumpHint TForm1::TrumpHint()
-{
-    if (!table_->aids().Offers(&storage::AidSettings::hints)) return {};
-    return [this]() -> std::optional<Byte> {
-        const std::optional<expert::ExpertChoice> choice = session_ ? session_->Hint() : std::nullopt;
-        if (!choice) return std::nullopt;
-        player_.aid = WithAid(player_.aid, storage::GameAid::Hints);
-        return choice->suit;
-    };
 }
 
 void TForm1::ShowHint()

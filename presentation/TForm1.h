@@ -76,6 +76,8 @@ public:
         radio::StreamControl* musicStream = nullptr;
         // The LAN table's byte network; none: no LAN game can start.
         lan::Network* network = nullptr;
+        // The club's chat window, news page and menu badges; none: no club, no badges.
+        ChatDesk* chat = nullptr;
         // The club's results (rated games, uploads, world top ten, statistics); none: no club.
         ResultsDesk* results = nullptr;
         // The club account (address update, remembered login, account window); none: no club.
@@ -178,8 +180,6 @@ private:
     void GameLeftTable(const GameEnd& end);
     // The expert's choice for the local player's decision, when the hints are offered.
     void ShowHint();
-    // What H in the trump-choice window answers; none when the hints are not offered.
-    Prompts::TrumpHint TrumpHint();
     void ApplyLanguage();
     void ShowWaitNotice(bool on);
     // Opens the help for players at a context.

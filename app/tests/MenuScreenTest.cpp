@@ -11,6 +11,7 @@
 #include "presentation/TForm1.h"
 #include "presentation/menu/Candelabrum.h"
 #include "presentation/menu/FlamePhases.h"
+#include "presentation/menu/MenuBadge.h"
 #include "presentation/menu/MenuClock.h"
 #include "presentation/menu/MenuPicture.h"
 #include "presentation/menu/RecolourImage.h"
@@ -96,6 +97,8 @@ protected:
     QDateTime now;
     // What the statistics panel reads; none: the game's own, no service.
     WorldStatisticsSource* statistics = nullptr;
+    // The club's chat and news; none: no club.
+    ChatDesk* chat = nullptr;
 
     void Open(const storage::Settings& settings, bool withCalendar, QDateTime moment = QDateTime(
                                                                           QDate(2026, 12, 25), QTime(15, 0, 0)))
@@ -106,6 +109,7 @@ protected:
         now = moment;
         options.clock = [this] { return now; };
         options.statistics = statistics;
+        options.chat = chat;
         form = std::make_unique<TForm1>(options, prompts);
         form->show();
         ASSERT_TRUE(form->StartUp());
@@ -336,6 +340,97 @@ TEST_F(MenuFixture, EverySideButtonsCaptionFitsItsButtonInEveryLanguage)
                 const TQelCardsButton& b = menu().sideButton(k);
                 EXPECT_LE(QFontMetrics(b.font()).horizontalAdvance(b.text()), b.width()) << b.text().toStdString();
                 EXPECT_GE(b.font().pixelSize(), 8) << b.text().toStdString();
+            }
+        }
+    }
+}
+
+// The club's side as the main window sees it: badges set by the test, and what the window asked for.
+class DeskRecord final : public ChatDesk {
+public:
+    void OpenChat() override { ++chats; }
+    void OpenNews() override { ++news; }
+    void CalendarTick(DeskScreen screen) override { ticks.push_back(screen); }
+    ChatBadges Badges() const override { return badges; }
+    void SetBadgesChanged(std::function<void()> changed) override { this->changed = std::move(changed); }
+
+    ChatBadges badges;
+    std::function<void()> changed;
+    int chats = 0;
+    int news = 0;
+    std::vector<DeskScreen> ticks;
+};
+
+TEST_F(MenuFixture, WithoutAClubThereAreNoBadges)
+{
+    Open(Plain(), false);
+    EXPECT_FALSE(menu().badge(0).isVisible());
+    EXPECT_FALSE(menu().badge(1).isVisible());
+}
+
+TEST_F(MenuFixture, TheBadgesShowWhatIsNewAndOpenWhatTheyAnnounce)
+{
+    DeskRecord desk;
+    desk.badges.news = Badge::New;
+    chat = &desk;
+    Open(Plain(), false);
+    MenuBadge& news = menu().badge(0);
+    MenuBadge& room = menu().badge(1);
+    ASSERT_TRUE(news.isVisible());
+    ASSERT_TRUE(room.isVisible());
+    EXPECT_EQ(news.caption(), QStringLiteral("Qel News!"));
+    EXPECT_EQ(room.caption(), QStringLiteral("Qel Chat!"));
+    EXPECT_EQ(news.state(), Badge::New);
+    EXPECT_EQ(room.state(), Badge::Quiet);
+    EXPECT_EQ(MenuBadge::SirenName(Badge::New), QStringLiteral("GSirenaR"));
+    EXPECT_EQ(MenuBadge::SirenName(Badge::Quiet), QStringLiteral("GSirenaB"));
+
+    desk.badges = {Badge::Quiet, Badge::New};
+    ASSERT_TRUE(desk.changed);
+    desk.changed();
+    EXPECT_EQ(news.state(), Badge::Quiet);
+    EXPECT_EQ(room.state(), Badge::New);
+
+    QTest::mouseClick(&news, Qt::LeftButton);
+    QTest::mouseClick(&room, Qt::LeftButton);
+    EXPECT_EQ(desk.news, 1);
+    EXPECT_EQ(desk.chats, 1);
+    for (QAction* a : form->popupMenu().actions())
+        if (a->data().toInt() == static_cast<int>(words::W::Chat)) a->trigger();
+    EXPECT_EQ(desk.chats, 2) << "the pop-up menu's Chat opens the chat window";
+    form.reset();
+    EXPECT_FALSE(desk.changed) << "the window lets go of the desk when it goes";
+}
+
+TEST_F(MenuFixture, TheCalendarTimerTicksTheClubAndGoesOnWhileTheMenuIsHidden)
+{
+    DeskRecord desk;
+    chat = &desk;
+    Open(Plain(3), true);
+    ASSERT_TRUE(menu().timerCal().isActive());
+    menu().TimerCalTimer();
+    EXPECT_EQ(desk.ticks, std::vector<DeskScreen> {DeskScreen::Menu});
+    menu().hide();
+    EXPECT_TRUE(menu().timerCal().isActive()) << "a new message may open the chat window over a game";
+}
+
+TEST_F(MenuFixture, TheBadgesFitTheirPlaceAndLeaveTheCaptionCandelabraAndIconsFree)
+{
+    DeskRecord desk;
+    chat = &desk;
+    for (const int mode : {1, 3, 5}) {
+        for (const int language : {0, 1, 2, 5}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " language " << language);
+            storage::Settings s = Plain(mode);
+            s.language = language;
+            Open(s, true);
+            for (int k = 0; k < 2; ++k) {
+                const MenuBadge& b = menu().badge(k);
+                EXPECT_TRUE(form->rect().contains(b.geometry()));
+                EXPECT_FALSE(b.geometry().intersects(menu().caption().geometry()));
+                EXPECT_FALSE(b.geometry().intersects(menu().candelabrum(k).geometry()));
+                for (const MenuLink link : {MenuLink::OtherGames, MenuLink::WorldTopTen})
+                    EXPECT_FALSE(b.geometry().intersects(menu().link(link).geometry()));
             }
         }
     }

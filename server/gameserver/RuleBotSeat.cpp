@@ -92,6 +92,7 @@ std::vector<std::string> RuleBotSeat::Act()
             break;
         }
         frames.push_back(GameFrame(a->message, a->param, seat_));
+        ++decisions_;
     }
     return frames;
 }

@@ -24,7 +24,7 @@ int Refuse(const std::string& why)
     std::fprintf(stderr,
         "corvane-render menu: %s\n"
         "usage: corvane-render menu --mode <1-5> [--design <0|1>] [--language <0-9>] [--time <hh:mm:ss>]"
-        " [--date <yyyy-mm-dd>] [--packs <folder>] --out <file.png>\n",
+        " [--date <yyyy-mm-dd>] [--packs <folder>] [--badges <quiet|news|chat|both>] --out <file.png>\n",
         why.c_str());
     return 2;
 }
@@ -38,6 +38,23 @@ std::optional<int> NumberIn(const std::string& text, int low, int high)
     return v;
 }
 
+// The club's badges as given, for a still picture: nothing opens.
+class StillChat final : public ChatDesk {
+public:
+    explicit StillChat(ChatBadges badges)
+        : badges_(badges)
+    {
+    }
+    void OpenChat() override { }
+    void OpenNews() override { }
+    void CalendarTick(DeskScreen) override { }
+    ChatBadges Badges() const override { return badges_; }
+    void SetBadgesChanged(std::function<void()>) override { }
+
+private:
+    ChatBadges badges_;
+};
+
 } // namespace
 
 int Menu(const std::vector<std::string>& args)
@@ -50,6 +67,7 @@ int Menu(const std::vector<std::string>& args)
     // The packs the build makes lie in its top folder.
     std::string packs = CORVANE_BUILD_DIR;
     std::string out;
+    std::optional<ChatBadges> badges;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (i + 1 >= args.size()) return Refuse("'" + a + "' needs a value");
@@ -73,6 +91,10 @@ int Menu(const std::vector<std::string>& args)
             if (!date.isValid()) return Refuse("the date is yyyy-mm-dd");
         } else if (a == "--packs") {
             packs = v;
+        } else if (a == "--badges") {
+            if (v != "quiet" && v != "news" && v != "chat" && v != "both") return Refuse("the badges are quiet, news, chat or both");
+            badges = ChatBadges {v == "news" || v == "both" ? Badge::New : Badge::Quiet,
+                v == "chat" || v == "both" ? Badge::New : Badge::Quiet};
         } else if (a == "--out") {
             out = v;
         } else {
@@ -98,6 +120,8 @@ int Menu(const std::vector<std::string>& args)
     options.packFolders.push_back(packs);
     const QDateTime moment(date, time);
     options.clock = [moment] { return moment; };
+    std::optional<StillChat> chat;
+    if (badges) options.chat = &chat.emplace(*badges);
     CountingPrompts prompts;
     TForm1 form(options, prompts);
     form.show();

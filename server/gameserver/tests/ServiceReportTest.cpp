@@ -106,7 +106,8 @@ TEST_F(ServiceReport, TheServerRecordFollowsTheGameServerAndResultsReachTheRecor
     SeatResults first {};
     {
         LoopbackSeats seats(port_);
-        ASSERT_TRUE(seats.ConnectAll());
+        for (int s = 1; s <= 3; ++s)
+            ASSERT_TRUE(seats.Connect(s));
         ASSERT_TRUE(seats.RunUntil([&] { return seats.AllEnded(); }));
         first = seats.seat(1).bot->results();
     }
@@ -118,7 +119,8 @@ TEST_F(ServiceReport, TheServerRecordFollowsTheGameServerAndResultsReachTheRecor
     // Bob leaves the next game early: he forfeits it, whatever the cards said.
     {
         LoopbackSeats seats(port_);
-        ASSERT_TRUE(seats.ConnectAll());
+        for (int s = 1; s <= 3; ++s)
+            ASSERT_TRUE(seats.Connect(s));
         ASSERT_TRUE(seats.RunUntil([&] { return seats.decisionsSeen() > 6; }));
         ASSERT_TRUE(seats.Write(seats.seat(2), Frame("disA", 2)));
         ASSERT_TRUE(seats.RunUntil([&] { return seats.seat(1).bot->end() == BotEnd::Aborted; }));
