@@ -157,7 +157,13 @@ WaitAnswer DialogPrompts::Wait(LanJoin role, const std::function<void(WaitWindow
 
 Byte DialogPrompts::Trump(Byte upCardSuit)
 {
+    return TrumpWithHint(upCardSuit, {});
+}
+
+Byte DialogPrompts::TrumpWithHint(Byte upCardSuit, const TrumpHint& hint)
+{
     windows::TFormMastDeb window(upCardSuit, Look(), parent_());
+    if (hint) window.OfferHint(hint);
     window.exec();
     DesignKept(window.DesignFellBack());
     return window.Chosen();

@@ -44,6 +44,7 @@ public:
         storage::Settings& settings, const LanStarter& start) override;
     WaitAnswer Wait(LanJoin role, const std::function<void(WaitWindow*)>& opened) override;
     Byte Trump(Byte upCardSuit) override;
+    Byte TrumpWithHint(Byte upCardSuit, const TrumpHint& hint) override;
     void GeneralCount(const QString& playerName, const storage::TCount& count) override;
     SpeedChoice Speed(int current) override;
     void Radio(const RadioWindowRequest& request) override;

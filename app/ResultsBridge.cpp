@@ -1,6 +1,7 @@
 #include "ResultsBridge.h"
 
 #include <cstdio>
+#include <memory>
 
 #include <QEventLoop>
 #include <QInputDialog>
@@ -166,6 +167,47 @@ std::optional<std::vector<windows::WorldRow>> ResultsBridge::ReadTable(windows::
     return rows;
 }
 
+std::optional<windows::WorldRow> ResultsBridge::OwnRow(windows::WorldTable table, const storage::Settings& settings)
+{
+    std::string nick, city;
+    int gid = online::kWindowsTable;
+    switch (table) {
+    case windows::WorldTable::AccountCycle:
+        if (account_.state == online::AccountState::SignedOut) return std::nullopt;
+        nick = account_.user.Nick;
+        city = account_.user.City;
+        gid = online::kAccountTable;
+        break;
+    case windows::WorldTable::WindowsCycle:
+    case windows::WorldTable::AndroidCycle: {
+        const windows::PersonalData data = windows::PersonalDataOf(settings);
+        nick = data.nick;
+        city = data.city;
+        if (table == windows::WorldTable::AndroidCycle) gid = online::kAndroidTable;
+        break;
+    }
+    case windows::WorldTable::AccountRating:
+    case windows::WorldTable::OnlineTournament:
+        return std::nullopt;
+    }
+    std::vector<online::TQelRecord> mine;
+    if (!online::CheckWorldTop(client_, gid, nick, city, mine) || mine.empty()) return std::nullopt;
+    return RowOf(mine.front());
+}
+
+std::optional<std::vector<windows::WorldRow>> ResultsBridge::ReadWithOwn(
+    windows::WorldTable table, const storage::Settings& settings, int& ownPlace)
+{
+    ownPlace = 0;
+    auto rows = ReadTable(table);
+    if (!rows) return rows;
+    if (const auto own = OwnRow(table, settings)) {
+        ownPlace = own->place;
+        if (own->place > static_cast<int>(windows::kWorldTopTenRows)) rows->push_back(*own);
+    }
+    return rows;
+}
+
 std::optional<int> ResultsBridge::WriteWindowsTable(int score, const windows::PersonalData& data)
 {
     online::TQelRecord row;
@@ -205,7 +247,10 @@ void ResultsBridge::OpenWorldWrite(int score, storage::Settings& settings)
     const windows::DialogLook look = prompts_.Look();
     windows::ServerWriteActions actions;
     actions.write = [this](int s, const windows::PersonalData& data) { return WriteWindowsTable(s, data); };
-    actions.read = [this](windows::WorldTable table) { return ReadTable(table); };
+    actions.read = [this, &settings](windows::WorldTable table) {
+        int own = 0;
+        return ReadWithOwn(table, settings, own);
+    };
     actions.editPersonal = [&settings, look, this] {
         const windows::PersonalData now = windows::PersonalDataOf(settings);
         const auto edited = windows::TFormServerInfo::Edit(seams_.parent ? seams_.parent() : nullptr, now, look);
@@ -219,8 +264,11 @@ void ResultsBridge::OpenWorldWrite(int score, storage::Settings& settings)
 void ResultsBridge::OpenWorldTopTen(storage::Settings& settings)
 {
     language_ = settings.language;
-    prompts_.DesignKept(windows::TFormServerRead::Show(seams_.parent ? seams_.parent() : nullptr, prompts_.Look(),
-        [this](windows::WorldTable table) { return ReadTable(table); }));
+    auto own = std::make_shared<int>(0);
+    prompts_.DesignKept(windows::TFormServerRead::Show(
+        seams_.parent ? seams_.parent() : nullptr, prompts_.Look(),
+        [this, &settings, own](windows::WorldTable table) { return ReadWithOwn(table, settings, *own); },
+        [own](windows::WorldTable) { return *own; }));
 }
 
 void ResultsBridge::OpenWorldStatistics(storage::Settings& settings)

@@ -43,6 +43,12 @@ public:
 
     // What the windows read and send, each through the service.
     std::optional<std::vector<windows::WorldRow>> ReadTable(windows::WorldTable table);
+    // The player's own row of a cycle table (the account's in the account table, the personal data's in
+    // the others); none when he has none there or the table is not one of those.
+    std::optional<windows::WorldRow> OwnRow(windows::WorldTable table, const storage::Settings& settings);
+    // The rows with the player's own row after them when his place lies beyond the ten; ownPlace his place.
+    std::optional<std::vector<windows::WorldRow>> ReadWithOwn(
+        windows::WorldTable table, const storage::Settings& settings, int& ownPlace);
     std::optional<int> WriteWindowsTable(int score, const windows::PersonalData& data);
     std::optional<windows::WorldStatistics> ReadStatistics();
     bool SendLike(const std::string& nick);

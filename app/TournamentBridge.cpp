@@ -85,8 +85,12 @@ windows::TourWindowDesk TournamentBridge::Desk()
         own.Sex = account_.user.Sex;
         const bool read = online::ReadTourRating(client_, account_.user.Nick, own);
         own.Nick = account_.user.Nick;
-        const QString address = ExternalAddress(SiteOf(client_.Addresses()), kAddressTimeout);
-        own.IP = address.isEmpty() ? std::string("0.0.0.0") : address.toStdString();
+        // Asked once a window: the refresh every ten seconds should not wait for it.
+        if (ownAddress_.empty()) {
+            const QString address = ExternalAddress(SiteOf(client_.Addresses()), kAddressTimeout);
+            ownAddress_ = address.isEmpty() ? std::string("0.0.0.0") : address.toStdString();
+        }
+        own.IP = ownAddress_;
         if (!read) return std::nullopt;
         return own;
     };
@@ -118,6 +122,7 @@ bool TournamentBridge::Open(storage::Settings& settings)
 {
     if (account_.state == online::AccountState::SignedOut) return false;
     const windows::DialogLook look = prompts_.Look();
+    ownAddress_.clear();
     windows::TFTour3 window(look, Desk(), seams_.parent ? seams_.parent() : nullptr);
     window_ = &window;
     window.exec();

@@ -58,6 +58,7 @@ private:
     windows::TFTour3* window_ = nullptr; // while the window is open
     std::shared_ptr<lan::OnlineSeat> seat_; // from the place taken until the main window sits down
     int table_ = 0;
+    std::string ownAddress_; // as the service sees this computer, asked once a window
 };
 
 } // namespace corvane

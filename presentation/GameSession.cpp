@@ -36,7 +36,8 @@ void GameSession::UseExpertPlayers()
 
 std::optional<expert::ExpertChoice> GameSession::Hint()
 {
-    if (presenter_.Busy() || presenter_.held()) return std::nullopt;
+    // A question open over the table (the trump choice) leaves the table as it settled.
+    if (presenter_.Busy()) return std::nullopt;
     return hints_.For(presenter_.flow());
 }
 

@@ -30,7 +30,7 @@ public:
     // come from the session's seed, so a seeded game plays the same every time.
     void UseExpertPlayers();
     // The expert's choice for the local player's decision once the table has settled; none while a
-    // step is shown or a question is open, and on networked tables.
+    // step is shown, and on networked tables.
     std::optional<expert::ExpertChoice> Hint();
 
     // The local player's commands, queued behind whatever is still being shown.

@@ -107,6 +107,10 @@ public:
     }
     // The trump-choice window: a suit byte, or Suit::None to pass.
     virtual Byte Trump(Byte upCardSuit) = 0;
+    // The expert's suit (Suit::None: pass) when the player asks for a hint; none when there is none.
+    using TrumpHint = std::function<std::optional<Byte>()>;
+    // The trump-choice window that answers H with the hint; without a hint it is the window above.
+    virtual Byte TrumpWithHint(Byte upCardSuit, const TrumpHint& /*hint*/) { return Trump(upCardSuit); }
     virtual void GeneralCount(const QString& playerName, const storage::TCount& count) = 0;
     // The speed window over the table: the card flight speed 1-6 it was left at (unchanged by default).
     virtual SpeedChoice Speed(int current) { return {current}; }

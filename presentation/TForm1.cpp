@@ -232,7 +232,7 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     connect(table_, &TableScreen::TrumpChoiceWanted, this, [this](Byte up) {
         if (!session_) return;
         const TableHold hold = HoldTable();
-        const Byte suit = prompts_.Trump(up);
+        const Byte suit = prompts_.TrumpWithHint(up, TrumpHint());
         session_->ChooseTrump(suit);
     });
     connect(table_, &TableScreen::DealStarted, &recording_, &GameRecording::DealStarted);
@@ -845,6 +845,17 @@ void TForm1::keyPressEvent(QKeyEvent* e)
         return;
     }
     QWidget::keyPressEvent(e);
+}
+
+Prompts::TrumpHint TForm1::TrumpHint()
+{
+    if (!table_->aids().Offers(&storage::AidSettings::hints)) return {};
+    return [this]() -> std::optional<Byte> {
+        const std::optional<expert::ExpertChoice> choice = session_ ? session_->Hint() : std::nullopt;
+        if (!choice) return std::nullopt;
+        player_.aid = WithAid(player_.aid, storage::GameAid::Hints);
+        return choice->suit;
+    };
 }
 
 void TForm1::ShowHint()

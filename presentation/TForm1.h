@@ -180,6 +180,8 @@ private:
     void GameLeftTable(const GameEnd& end);
     // The expert's choice for the local player's decision, when the hints are offered.
     void ShowHint();
+    // What H in the trump-choice window answers; none when the hints are not offered.
+    Prompts::TrumpHint TrumpHint();
     void ApplyLanguage();
     void ShowWaitNotice(bool on);
     // Opens the help for players at a context.

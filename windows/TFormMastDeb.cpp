@@ -1,6 +1,7 @@
 #include "TFormMastDeb.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "DialogOk.h"
@@ -8,6 +9,8 @@
 #include "SuitFace.h"
 #include "TextFit.h"
 #include "WordText.h"
+#include "words/AidWords.h"
+#include "words/Texts.h"
 
 namespace corvane::windows {
 
@@ -28,6 +31,7 @@ TFormMastDeb::TFormMastDeb(Byte upCardSuit, const DialogLook& look, QWidget* par
     : DesignedDialog(look, TrumpPictureNames(), kTrumpHeaderLeft, parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , placement_(TrumpPlacementFor(frame().shown()))
+    , language_(look.language)
 {
     const TrumpPlacement& at = placement_;
     setWindowTitle(WordText(W::ChoiceTrump, look.language));
@@ -74,6 +78,26 @@ void TFormMastDeb::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void TFormMastDeb::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_H || !hint_) {
+        DesignedDialog::keyPressEvent(event);
+        return;
+    }
+    const std::optional<Byte> suit = hint_();
+    if (!suit) return;
+    const auto word = [this](words::AidWord w) { return ToQString(words::Text(w, language_)); };
+    prompt_->setText(word(words::AidWord::HintPassSecond));
+    pass_->setFocus();
+    // The buttons and the aid words name the suits in the same order.
+    for (std::size_t i = 0; i < kTrumpChoiceOrder.size(); ++i) {
+        if (kTrumpChoiceOrder[i] != *suit) continue;
+        const auto suitWord = static_cast<words::AidWord>(static_cast<int>(words::AidWord::Hearts) + static_cast<int>(i));
+        prompt_->setText(word(words::AidWord::HintName).arg(word(suitWord)));
+        suitButtons_[i]->setFocus();
+    }
 }
 
 void TFormMastDeb::Choose(Byte suit)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "DesignedDialog.h"
 #include "TrumpPlacement.h"
@@ -17,6 +19,9 @@ class TFormMastDeb final : public DesignedDialog {
     Q_OBJECT
 public:
     TFormMastDeb(Byte upCardSuit, const DialogLook& look, QWidget* parent = nullptr);
+
+    // H shows the hint's suit in the prompt and puts the focus on its button (or on "Pass").
+    void OfferHint(std::function<std::optional<Byte>()> hint) { hint_ = std::move(hint); }
 
     // Opens the window modally; the chosen suit, or Suit::None for a pass.
     static Byte Ask(QWidget* parent, Byte upCardSuit, const DialogLook& look);
@@ -37,6 +42,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Choose(Byte suit);
@@ -47,6 +53,8 @@ private:
     QLabel* prompt_ = nullptr;
     Byte chosen_ = Suit::None;
     bool decided_ = false;
+    std::function<std::optional<Byte>()> hint_;
+    int language_ = 0;
 };
 
 } // namespace corvane::windows

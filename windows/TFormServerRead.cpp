@@ -23,11 +23,13 @@ DialogPictureNames WorldTopTenPictureNames()
     return {QStringLiteral("TopTen"), QStringLiteral("GFormTopTen"), kBodyHeaderWidth};
 }
 
-TFormServerRead::TFormServerRead(const DialogLook& look, WorldTableReader read, WorldTable first, QWidget* parent)
+TFormServerRead::TFormServerRead(
+    const DialogLook& look, WorldTableReader read, WorldTable first, WorldOwnPlace own, QWidget* parent)
     : DesignedDialog(look, WorldTopTenPictureNames(), (kWidth - kBodyHeaderWidth) / 2, parent)
     , placement_(BodyPlacementFor(frame().shown(), kWidth, kChoiceHeight + 8 + kRowsHeight, kButtonHeight))
     , language_(look.language)
     , read_(std::move(read))
+    , own_(std::move(own))
 {
     const BodyPlacement& at = placement_;
     setWindowTitle(WordText(W::OnlineTopTen, look.language));
@@ -53,12 +55,14 @@ TFormServerRead::TFormServerRead(const DialogLook& look, WorldTableReader read, 
 
 void TFormServerRead::Choose(WorldTable table)
 {
-    rows_->Show(PlanWorldTopTen(table, read_ ? read_(table) : std::nullopt, 0, language_));
+    const auto rows = read_ ? read_(table) : std::nullopt;
+    rows_->Show(PlanWorldTopTen(table, rows, own_ ? own_(table) : 0, language_));
 }
 
-bool TFormServerRead::Show(QWidget* parent, const DialogLook& look, WorldTableReader read, WorldTable first)
+bool TFormServerRead::Show(
+    QWidget* parent, const DialogLook& look, WorldTableReader read, WorldOwnPlace own, WorldTable first)
 {
-    TFormServerRead window(look, std::move(read), first, parent);
+    TFormServerRead window(look, std::move(read), first, std::move(own), parent);
     window.exec();
     return window.DesignFellBack();
 }

@@ -18,8 +18,8 @@ public:
 
     static constexpr int kRowHeight = 24;
     static constexpr int kHeadHeight = 34;
-    // The caption and ten rows.
-    static constexpr int kTableHeight = kHeadHeight + 10 * kRowHeight + 8;
+    // The caption, ten rows and the player's own row below them.
+    static constexpr int kTableHeight = kHeadHeight + 11 * kRowHeight + 8;
     // The width of the windows that show a table, and their buttons' height.
     static constexpr int kWindowWidth = 620;
     static constexpr int kButtonHeight = 40;

@@ -52,6 +52,8 @@ WorldTopTenView PlanWorldTopTen(
     for (const WorldRow& row : *rows) {
         // A placeholder row of an empty table.
         if (row.nick.empty() || row.nick == "#") continue;
+        const bool own = markedPlace > 0 && row.place == markedPlace;
+        if (view.lines.size() >= kWorldTopTenRows && !own) continue;
         WorldLine line;
         line.place = QString::number(row.place) + QLatin1Char('.');
         line.country = CountryText(row.country, language);
@@ -61,9 +63,8 @@ WorldTopTenView PlanWorldTopTen(
         line.nick = QString::fromStdString(row.nick);
         line.sexIcon = row.sex == "F" || row.sex == "W" ? QStringLiteral("FaceWoman16") : QStringLiteral("FaceMan16");
         line.value = QString::fromStdString(row.value);
-        line.marked = markedPlace > 0 && row.place == markedPlace;
+        line.marked = own;
         view.lines.push_back(line);
-        if (view.lines.size() == 10) break;
     }
     return view;
 }

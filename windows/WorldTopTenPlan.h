@@ -15,6 +15,8 @@ enum class WorldTable { AccountRating, AccountCycle, WindowsCycle, AndroidCycle,
 inline constexpr std::array<WorldTable, 5> kWorldTables{WorldTable::AccountRating, WorldTable::AccountCycle,
     WorldTable::WindowsCycle, WorldTable::AndroidCycle, WorldTable::OnlineTournament};
 
+inline constexpr std::size_t kWorldTopTenRows = 10;
+
 // "ACCOUNT. RATING. ALL GAMES" …
 QString WorldTableCaption(WorldTable table);
 
@@ -45,7 +47,8 @@ struct WorldTopTenView {
     QString notice; // "No Connect" when the read failed
 };
 
-// The rows of a table; none: the read failed. markedPlace: the row to mark, 0 none.
+// The rows of a table; none: the read failed. markedPlace: the row to mark, 0 none; the player's own row
+// may follow the ten when his place lies beyond them.
 WorldTopTenView PlanWorldTopTen(
     WorldTable table, const std::optional<std::vector<WorldRow>>& rows, int markedPlace, int language);
 

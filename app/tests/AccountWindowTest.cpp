@@ -9,6 +9,7 @@
 #include "online/tests/SlowServer.h"
 #include "storage/PasswordCipher.h"
 #include "tests/support/CountingPrompts.h"
+#include "windows/AccountPicture.h"
 #include "windows/TFAcc1.h"
 #include "windows/TFAcc2.h"
 #include "windows/WordText.h"
@@ -169,6 +170,33 @@ TEST_F(AccountWindowTest, TheProfileIsSavedFromItsWindow)
     EXPECT_EQ(read.YouTube, "dan_plays");
     EXPECT_EQ(read.About, "likes__trumps") << "the signs that would cut the record are dropped, spaces kept as \"_\"";
     EXPECT_EQ(read.Skype, "#");
+}
+
+TEST_F(AccountWindowTest, APublishedPictureShowsInTheFrameUntilSignOut)
+{
+    ASSERT_EQ(online::RegisterAccount(client_, online::testing::SampleMember("gus", "Oslo", "g@h.no")),
+        online::Outcome::Done);
+    QImage red(130, 160, QImage::Format_RGB32);
+    red.fill(QColor(220, 0, 0));
+    const QString jpeg = folder_.filePath(QStringLiteral("gus.jpg"));
+    ASSERT_TRUE(red.save(jpeg, "JPG"));
+    ASSERT_TRUE(service_.Admin({"picture", "gus", jpeg}));
+
+    auto window = Window();
+    const QColor before = window->PictureShown().pixelColor(75, 90);
+    ASSERT_TRUE(bridge_.LogIn("gus", "secret1", online::RatingChoice::Local));
+    EXPECT_TRUE(account_.hasPicture);
+    window = Window();
+    const QColor shown = window->PictureShown().pixelColor(75, 90);
+    EXPECT_GT(shown.red(), 180);
+    EXPECT_LT(shown.green(), 60);
+    EXPECT_NE(shown, before);
+
+    window->LoginButton()->click();
+    EXPECT_FALSE(account_.hasPicture);
+    EXPECT_EQ(window->PictureShown().pixelColor(75, 90),
+        windows::FramedAccountPicture(QImage(), QStringLiteral("F")).pixelColor(75, 90))
+        << "the woman's stand-in again";
 }
 
 TEST_F(AccountWindowTest, StartUpLogsInFromTheRememberedLogin)

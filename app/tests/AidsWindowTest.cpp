@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -26,6 +27,8 @@
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/ScratchProgram.h"
 #include "windows/AidsOptionsBox.h"
+#include "windows/SuitButton.h"
+#include "windows/TFormMastDeb.h"
 #include "windows/TFormOptions.h"
 
 namespace corvane {
@@ -45,8 +48,17 @@ public:
     {
         return auto_.Welcome(slot, member, lastName, renameFrom);
     }
-    // The trump choice answers as the rules would for the local hand.
-    Byte Trump(Byte) override { return trump ? trump() : Suit::None; }
+    // The trump choice answers as the rules would for the local hand, after asking for the hint.
+    Byte Trump(Byte) override
+    {
+        ++trumpAsked;
+        return trump ? trump() : Suit::None;
+    }
+    Byte TrumpWithHint(Byte up, const TrumpHint& hint) override
+    {
+        if (hint) trumpHints.push_back(hint());
+        return Trump(up);
+    }
     void GeneralCount(const QString&, const storage::TCount&) override { }
     void NotYet() override { }
     bool EndGame(const CycleEnd&) override
@@ -56,6 +68,8 @@ public:
     }
 
     std::function<Byte()> trump;
+    std::vector<std::optional<Byte>> trumpHints;
+    int trumpAsked = 0;
     QStringList errors;
     int endGames = 0;
 
@@ -117,6 +131,40 @@ struct AidsAtTheTable : ::testing::Test {
         player->SetActive(true);
         player->Step();
         ASSERT_TRUE(WaitFor([this] { return form->currentScreen() != TForm1::Screen::Table; }, 240000));
+    }
+
+    // With "fewer clicks" the local seat only decides, by the rules; the buttons that only pace the
+    // game are never touched, and the game must still reach its end.
+    void DecideUntilGameOver(int& decisions)
+    {
+        // The trump choice is answered by the prompt the table opens itself.
+        const auto mustDecide = [this] {
+            return LocalDecidesHere(form->session()) && rec().state != State::SecondRound3;
+        };
+        for (int steps = 0; steps < 400; ++steps) {
+            ASSERT_TRUE(WaitFor([&] { return Settled() && (mustDecide() || rec().state == State::GameOver); }, 120000))
+                << "the game stopped at state " << int(rec().state);
+            if (rec().state == State::GameOver) return;
+            const GameRecord& r = rec();
+            TableScreen& table = form->table();
+            ++decisions;
+            if (r.state == State::FirstRound3)
+                (FirstRoundBid(r, 3) ? table.mainButton() : table.secondButton()).click();
+            else if (r.state == State::HumanPutOut)
+                Q_EMIT table.CardClicked(ChoosePutOut(r.hands[3].slots, r.trump));
+            else
+                Q_EMIT table.CardClicked(ChooseCard(r, 3));
+        }
+        FAIL() << "the game did not end";
+    }
+    // The sum-up and the exit are the player's own.
+    void SumUpAndLeave()
+    {
+        ASSERT_TRUE(form->table().mainButton().isEnabled());
+        form->table().mainButton().click();
+        ASSERT_TRUE(WaitFor([&] { return form->table().secondButton().isEnabled(); }));
+        form->table().secondButton().click();
+        ASSERT_TRUE(WaitFor([this] { return form->currentScreen() == TForm1::Screen::Menu; }));
     }
 
     const NoteBalloon& Note() { return form->table().aids().note(); }
@@ -200,54 +248,64 @@ TEST_F(AidsAtTheTable, ExpertPlayersWithFewerClicksTakeOnlyTheDecisions)
     player->SetActive(false);
     SitDown(1);
     int decisions = 0;
-    // The local seat decides by the rules; the buttons that only pace the game are never touched.
-    const auto decide = [&] {
-        const GameRecord& r = rec();
-        TableScreen& table = form->table();
-        ++decisions;
-        switch (r.state) {
-        case State::FirstRound3:
-            (FirstRoundBid(r, 3) ? table.mainButton() : table.secondButton()).click();
-            break;
-        case State::HumanPutOut:
-            Q_EMIT table.CardClicked(ChoosePutOut(r.hands[3].slots, r.trump));
-            break;
-        case State::Play3:
-            Q_EMIT table.CardClicked(ChooseCard(r, 3));
-            break;
-        default:
-            break;
-        }
-    };
-    // The trump choice is answered by the prompt the table opens itself.
-    const auto mustDecide = [this] {
-        return LocalDecidesHere(form->session()) && rec().state != State::SecondRound3;
-    };
-    for (int steps = 0; steps < 400; ++steps) {
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                return form->currentScreen() != TForm1::Screen::Table
-                    || (Settled() && (mustDecide() || rec().state == State::GameOver));
-            },
-            120000))
-            << "the game stopped at state " << int(rec().state);
-        if (rec().state == State::GameOver) break;
-        decide();
-    }
-    ASSERT_EQ(rec().state, State::GameOver);
+    DecideUntilGameOver(decisions);
     EXPECT_GT(decisions, 5);
-    // The sum-up and the exit are the player's own.
-    ASSERT_TRUE(form->table().mainButton().isEnabled());
-    form->table().mainButton().click();
-    ASSERT_TRUE(WaitFor([&] { return form->table().secondButton().isEnabled(); }));
-    form->table().secondButton().click();
-    ASSERT_TRUE(WaitFor([this] { return form->currentScreen() == TForm1::Screen::Menu; }));
+    SumUpAndLeave();
 
     EXPECT_EQ(prompts.endGames, 0);
     const storage::HistoryContent history = storage::LoadHistoryFile(folder.path() / "History", 1);
     ASSERT_EQ(history.gameLines.size(), 1u);
     EXPECT_EQ(storage::AidOfLine(history.gameLines[0]), storage::GameAid::Expert);
     EXPECT_EQ(storage::ReadFileBytes(ListFile(), 1 << 20).bytes, listBefore.bytes);
+}
+
+// Naming trump happens in the trump-choice window over the held table: the hint answers there too.
+TEST_F(AidsAtTheTable, TheTrumpChoiceWindowGivesTheHintAndTheGameIsMarked)
+{
+    storage::AidSettings aids;
+    aids.hints = true;
+    aids.fewerClicks = true;
+    Open(aids);
+    player->SetActive(false);
+    int games = 0;
+    while (prompts.trumpHints.empty() && games < 8) {
+        ++games;
+        SitDown(6);
+        int decisions = 0;
+        DecideUntilGameOver(decisions);
+        SumUpAndLeave();
+    }
+    ASSERT_FALSE(prompts.trumpHints.empty()) << "no trump choice came up; asked " << prompts.trumpAsked;
+    const std::optional<Byte> suit = prompts.trumpHints.front();
+    ASSERT_TRUE(suit.has_value()) << "the table had settled";
+    EXPECT_TRUE(*suit == Suit::None || IsSuit(*suit));
+    const storage::HistoryContent history = storage::LoadHistoryFile(folder.path() / "History", 1);
+    ASSERT_EQ(static_cast<int>(history.gameLines.size()), games);
+    EXPECT_EQ(storage::AidOfLine(history.gameLines.back()), storage::GameAid::Hints);
+    for (int g = 0; g + 1 < games; ++g)
+        EXPECT_EQ(storage::AidOfLine(history.gameLines[g]), storage::GameAid::None) << "no hint was taken in game " << g;
+}
+
+TEST(TrumpChoiceHint, HShowsTheSuitAndFocusesItsButton)
+{
+    const struct {
+        Byte hint;
+        QString prompt;
+        int button; // 0-3 the suit buttons, -1 "Pass"
+    } cases[] = {
+        {Suit::Clubs, QStringLiteral("Hint: name clubs"), 2},
+        {Suit::None, QStringLiteral("Hint: pass again"), -1},
+    };
+    for (const auto& c : cases) {
+        windows::TFormMastDeb window(Suit::Hearts, windows::DialogLook {});
+        window.OfferHint([&c] { return std::optional<Byte>(c.hint); });
+        window.show();
+        QTest::keyClick(&window, Qt::Key_H);
+        EXPECT_EQ(window.PromptLabel()->text(), c.prompt);
+        QWidget* focused = c.button >= 0 ? static_cast<QWidget*>(window.SuitButtonAt(c.button)) : window.PassButton();
+        EXPECT_EQ(window.focusWidget(), focused) << c.prompt.toStdString();
+        EXPECT_EQ(window.Chosen(), Suit::None) << "a hint chooses nothing";
+    }
 }
 
 TEST_F(AidsAtTheTable, LegalCardsAreMarkedAndTheLastTrickComesBackOnAKey)

@@ -98,6 +98,26 @@ TEST_F(ResultsBridgeTest, WorldTopTenWriteAndRead)
     ASSERT_TRUE(android);
     EXPECT_TRUE(android->empty());
 
+    // Beyond the ten, the player's own row follows them, found by his personal nick and city.
+    for (int i = 0; i < 10; ++i) {
+        windows::PersonalData other;
+        other.nick = "p" + std::to_string(i);
+        ASSERT_TRUE(bridge_.WriteWindowsTable(500 + i, other));
+    }
+    settings_.nick = "ann";
+    settings_.city = "Oslo";
+    int own = 0;
+    const auto withOwn = bridge_.ReadWithOwn(windows::WorldTable::WindowsCycle, settings_, own);
+    ASSERT_TRUE(withOwn);
+    EXPECT_EQ(own, 12);
+    ASSERT_EQ(withOwn->size(), 11u);
+    EXPECT_EQ(withOwn->back().nick, "ann");
+    EXPECT_EQ(withOwn->back().place, 12);
+    settings_.nick = "bob";
+    settings_.city = "Moscow";
+    ASSERT_TRUE(bridge_.ReadWithOwn(windows::WorldTable::WindowsCycle, settings_, own));
+    EXPECT_EQ(own, 1);
+
     // The menu's panel reads the same table.
     ServiceStatistics panel(client_);
     const auto top = panel.TopTen(online::kWindowsTable);

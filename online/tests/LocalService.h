@@ -14,8 +14,7 @@ public:
     LocalService()
     {
         process_.setProgram(QStringLiteral(CORVANE_SERVICE_PATH));
-        process_.setArguments({"--port", "0", "--write-rate", "0", "--db",
-                               DbUrl()});
+        process_.setArguments({"--port", "0", "--write-rate", "0", "--db", DbUrl(), "--files", FilesFolder()});
         process_.start();
         if (!process_.waitForStarted(10000)) return;
         // "listening on <port>" once it is ready.
@@ -41,11 +40,16 @@ public:
     std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
     // The database, for the service's admin commands (a news item, a configuration entry).
     QString DbUrl() const { return "sqlite:" + folder_.filePath(QStringLiteral("service.db")); }
-    // Runs an admin command on the database ("config", "AccPath", <value>); true when it went through.
+    // The downloads folder the service serves (account pictures in its "pictures" folder).
+    QString FilesFolder() const { return folder_.filePath(QStringLiteral("files")); }
+    // Runs an admin command ("config", "AccPath", <value>; "picture", <nick>, <jpeg>) on the database, or on
+    // the downloads folder for a picture; true when it went through.
     bool Admin(const QStringList& command) const
     {
+        const bool onFiles = !command.isEmpty() && command.front() == QLatin1String("picture");
         QProcess admin;
-        admin.start(QStringLiteral(CORVANE_SERVICE_PATH), QStringList{"admin", "--db", DbUrl()} + command);
+        admin.start(QStringLiteral(CORVANE_SERVICE_PATH),
+                    QStringList{"admin", onFiles ? "--files" : "--db", onFiles ? FilesFolder() : DbUrl()} + command);
         return admin.waitForFinished(10000) && admin.exitStatus() == QProcess::NormalExit && admin.exitCode() == 0;
     }
 

@@ -92,7 +92,6 @@ std::vector<std::string> RuleBotSeat::Act()
             break;
         }
         frames.push_back(GameFrame(a->message, a->param, seat_));
-        ++decisions_;
     }
     return frames;
 }

@@ -40,7 +40,6 @@ public:
     int endSeat() const { return endSeat_; } // the seat an abort or time-out named
     const SeatResults& results() const { return results_; } // in seat order, once completed
     const TableFlow& flow() const { return flow_; }
-    int decisions() const { return decisions_; } // game frames sent
 
 private:
     std::vector<std::string> Act();
@@ -54,7 +53,6 @@ private:
     BotEnd end_ = BotEnd::Playing;
     int endSeat_ = 0;
     SeatResults results_ {};
-    int decisions_ = 0;
 };
 
 } // namespace corvane::gameserver

@@ -30,11 +30,11 @@ JoinVerdict TableGame::Join(int seat, Outbox& out)
 {
     if (seat < 1 || seat > 3) return JoinVerdict::Refused;
     SeatPresence& presence = presence_[seat - 1];
-    if (presence == SeatPresence::Empty && !playing_) {
+    if (presence == SeatPresence::Empty && !playing()) {
         presence = SeatPresence::Present;
         for (const SeatPresence p : presence_)
             if (p != SeatPresence::Present) return JoinVerdict::Seated;
-        playing_ = true;
+        stage_ = TableStage::Playing;
         Deal(out, DealKind::Opening);
         return JoinVerdict::Seated;
     }
@@ -62,12 +62,12 @@ void TableGame::Receive(int seat, std::string_view frame, Outbox& out)
         ApplyDecision(seat, frame, out);
         return;
     case FrameKind::NextDeal:
-        if (!playing_ || referee_.AskNextDeal(seat) != Verdict::Legal) break;
+        if (!playing() || referee_.AskNextDeal(seat) != Verdict::Legal) break;
         Deal(out, DealKind::Next);
         return;
     case FrameKind::Results: {
         const auto claimed = ParseResultFrame(frame);
-        if (!playing_ || !claimed || referee_.SumUp(seat, *claimed) != Verdict::Legal) break;
+        if (!playing() || !claimed || referee_.SumUp(seat, *claimed) != Verdict::Legal) break;
         Relay(seat, frame, out);
         for (int s = 1; s <= 3; ++s)
             if (s != seat && presence_[s - 1] == SeatPresence::Present) out.sends.push_back({s, EndFrame()});
@@ -75,12 +75,12 @@ void TableGame::Receive(int seat, std::string_view frame, Outbox& out)
         return;
     }
     case FrameKind::TimeOut:
-        if (!playing_) break;
+        if (!playing()) break;
         Relay(seat, frame, out);
         Forfeit(seat, out);
         return;
     case FrameKind::Leave:
-        if (!playing_) {
+        if (!playing()) {
             presence_[seat - 1] = SeatPresence::Empty;
             out.hangUps.push_back(seat);
             return;
@@ -97,14 +97,14 @@ void TableGame::Receive(int seat, std::string_view frame, Outbox& out)
 void TableGame::ApplyDecision(int seat, std::string_view frame, Outbox& out)
 {
     const auto parsed = ParseGameFrame(frame);
-    if (!playing_ || !parsed || referee_.Apply(seat, parsed->message, parsed->param) != Verdict::Legal) {
+    if (!playing() || !parsed || referee_.Apply(seat, parsed->message, parsed->param) != Verdict::Legal) {
         Refuse(seat, out);
         return;
     }
     Relay(seat, frame, out);
     history_.emplace_back(frame);
-    if (referee_.GameOver() && !reported_) {
-        reported_ = true;
+    if (referee_.GameOver() && stage_ == TableStage::Playing) {
+        stage_ = TableStage::Decided;
         out.report = GameReport {GameEnding::Completed, 0, referee_.Results()};
     }
     UpdateClock();
@@ -114,11 +114,11 @@ void TableGame::Lost(int seat, Outbox& out)
 {
     SeatPresence& presence = presence_[seat - 1];
     if (presence != SeatPresence::Present) return;
-    if (!playing_) {
+    if (!playing()) {
         presence = SeatPresence::Empty;
         return;
     }
-    if (referee_.GameOver()) {
+    if (stage_ == TableStage::Decided) {
         // The results stand; only seat 1's sum-up was still to come, and the others need not wait for it.
         presence = SeatPresence::Empty;
         if (seat == 1) {
@@ -142,9 +142,9 @@ void TableGame::Lost(int seat, Outbox& out)
 
 void TableGame::ClockRanOut(std::uint64_t turn, Outbox& out)
 {
-    if (turn != clockTurn_ || !clockSeat_ || !playing_) return;
+    if (turn != clockTurn_ || !clockSeat_ || !playing()) return;
     const int seat = clockSeat_;
-    if (referee_.GameOver()) {
+    if (stage_ == TableStage::Decided) {
         // Seat 1 did not sum up: the game is over on the server all the same.
         for (int s = 2; s <= 3; ++s)
             if (presence_[s - 1] == SeatPresence::Present) out.sends.push_back({s, EndFrame()});
@@ -157,7 +157,7 @@ void TableGame::ClockRanOut(std::uint64_t turn, Outbox& out)
 
 void TableGame::AwayRanOut(int seat, Outbox& out)
 {
-    if (!playing_ || presence_[seat - 1] != SeatPresence::Away) return;
+    if (!playing() || presence_[seat - 1] != SeatPresence::Away) return;
     Relay(seat, AbortFrame(seat), out);
     Forfeit(seat, out);
 }
@@ -195,8 +195,8 @@ void TableGame::Refuse(int seat, Outbox& out)
     out.sends.push_back({seat, RefusedFrame(seat)});
     out.hangUps.push_back(seat);
     presence_[seat - 1] = SeatPresence::Empty;
-    if (!playing_) return;
-    if (referee_.GameOver()) {
+    if (!playing()) return;
+    if (stage_ == TableStage::Decided) {
         // Nothing is left to decide; seat 1's refused sum-up does not keep the others waiting.
         SendToAll(EndFrame(), out);
         Finish(out);
@@ -208,8 +208,8 @@ void TableGame::Refuse(int seat, Outbox& out)
 
 void TableGame::Forfeit(int seat, Outbox& out)
 {
-    if (!reported_) {
-        reported_ = true;
+    if (stage_ == TableStage::Playing) {
+        stage_ = TableStage::Decided;
         out.report = GameReport {GameEnding::Forfeit, seat, ForfeitResults(seat)};
     }
     Finish(out);
@@ -225,8 +225,7 @@ void TableGame::Finish(Outbox& out)
 void TableGame::ResetTable()
 {
     presence_.fill(SeatPresence::Empty);
-    playing_ = false;
-    reported_ = false;
+    stage_ = TableStage::Gathering;
     history_.clear();
     clockSeat_ = 0;
     ++clockTurn_;
@@ -237,7 +236,7 @@ void TableGame::UpdateClock()
     bool everyone = true;
     for (const SeatPresence p : presence_)
         everyone = everyone && p == SeatPresence::Present;
-    clockSeat_ = playing_ && everyone ? referee_.SeatToAct() : 0;
+    clockSeat_ = playing() && everyone ? referee_.SeatToAct() : 0;
     ++clockTurn_;
 }
 

@@ -46,6 +46,12 @@ enum class JoinVerdict {
 
 enum class SeatPresence { Empty, Present, Away };
 
+enum class TableStage {
+    Gathering, // seats come in; no game yet
+    Playing,
+    Decided, // the last deal is scored and the results reported; only seat 1's sum-up is still to come
+};
+
 struct TableTimes {
     int turnSeconds = 26; // the clients' own turn clock
     int clockGraceSeconds = 4; // what the server adds before it takes a silent seat's turn as run out
@@ -74,8 +80,7 @@ public:
     int clockSeconds() const { return times_.turnSeconds + times_.clockGraceSeconds; }
     int awaySeconds() const { return times_.awaySeconds; }
     SeatPresence presence(int seat) const { return presence_[seat - 1]; }
-    bool playing() const { return playing_; }
-    const TableReferee& referee() const { return referee_; }
+    bool playing() const { return stage_ != TableStage::Gathering; }
 
 private:
     void Deal(Outbox& out, DealKind kind);
@@ -92,8 +97,7 @@ private:
     TableTimes times_;
     TableReferee referee_;
     std::array<SeatPresence, 3> presence_ {SeatPresence::Empty, SeatPresence::Empty, SeatPresence::Empty};
-    bool playing_ = false;
-    bool reported_ = false;
+    TableStage stage_ = TableStage::Gathering;
     // Everything a seat coming back must see again: each deal and the decisions after it, as sent.
     std::vector<std::string> history_;
     int clockSeat_ = 0;

@@ -171,7 +171,7 @@ std::optional<std::vector<windows::WorldRow>> SampleRows(windows::WorldTable)
 {
     return std::vector<windows::WorldRow> {{1, "1-001", "Moscow", "Ivan", "M", "1240"},
         {2, "1-030", "Oslo", "Kari", "F", "980"}, {3, "Bosnia_Herz.", "Mostar", "Amir", "M", "412"},
-        {4, "3-001", "Reno", "Snowdon", "F", "-30"}};
+        {4, "3-001", "Reno", "Snowdon", "F", "-30"}, {14, "1-001", "Moscow", "Incognito", "M", "-120"}};
 }
 
 QImage Shot(QWidget& window)
@@ -292,7 +292,9 @@ int Window(const std::vector<std::string>& args)
         window.Refresh();
         shot = Shot(window);
     } else if (which == "worldread") {
-        windows::TFormServerRead window(look, &SampleRows, windows::WorldTable::WindowsCycle);
+        // The player's own row, 14th, after the table's.
+        windows::TFormServerRead window(
+            look, &SampleRows, windows::WorldTable::WindowsCycle, [](windows::WorldTable) { return 14; });
         shot = Shot(window);
     } else if (which == "worldwrite") {
         // --place: the place the send reached, marked in the rows; 0 before the send.

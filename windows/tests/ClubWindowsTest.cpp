@@ -39,6 +39,24 @@ TEST(WorldTopTenPlan, RowsAsWritten)
     EXPECT_TRUE(view.lines[1].marked);
 }
 
+TEST(WorldTopTenPlan, TheOwnRowFollowsTheTenWhenItLiesBeyondThem)
+{
+    std::vector<WorldRow> rows;
+    for (int place = 1; place <= 11; ++place) rows.push_back(Row(place, "1-001", "bob", "M", "100"));
+    rows.push_back(Row(14, "1-030", "ann", "F", "20"));
+    struct Case {
+        int marked;
+        std::size_t lines;
+        bool lastMarked;
+    };
+    for (const Case& c : {Case{14, 11, true}, Case{0, 10, false}, Case{3, 10, false}}) {
+        const WorldTopTenView view = PlanWorldTopTen(WorldTable::WindowsCycle, rows, c.marked, 0);
+        ASSERT_EQ(view.lines.size(), c.lines) << c.marked;
+        EXPECT_EQ(view.lines.back().marked, c.lastMarked) << c.marked;
+    }
+    EXPECT_EQ(PlanWorldTopTen(WorldTable::WindowsCycle, rows, 14, 0).lines.back().place, "14.");
+}
+
 TEST(WorldTopTenPlan, FailedReadSaysNoConnect)
 {
     struct Case {

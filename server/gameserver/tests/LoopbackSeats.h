@@ -61,6 +61,11 @@ public:
         return s.fd >= 0 && Write(s, s.bot->ConnectFrame());
     }
 
+    bool ConnectAll()
+    {
+        return Connect(1) && Connect(2) && Connect(3);
+    }
+
     // A loopback connection to the port, nothing sent.
     static int Open(int port)
     {

@@ -29,8 +29,7 @@ struct Server {
 std::array<SeatResults, 3> PlayOneGame(int port)
 {
     LoopbackSeats seats(port);
-    for (int s = 1; s <= 3; ++s)
-        EXPECT_TRUE(seats.Connect(s));
+    EXPECT_TRUE(seats.ConnectAll());
     EXPECT_TRUE(seats.RunUntil([&] { return seats.AllEnded(); }));
     std::array<SeatResults, 3> results;
     for (int s = 1; s <= 3; ++s) {
@@ -104,8 +103,7 @@ TEST(GameServerProcess, AKilledSeatEndsTheGameWithAbortWhenItDoesNotComeBack)
 {
     Server server({"--seed", "5", "--away-seconds", "1"});
     LoopbackSeats seats(server.port);
-    for (int s = 1; s <= 3; ++s)
-        ASSERT_TRUE(seats.Connect(s));
+    ASSERT_TRUE(seats.ConnectAll());
     ASSERT_TRUE(seats.RunUntil([&] { return seats.decisionsSeen() > 12; }));
     seats.Drop(2);
     EXPECT_TRUE(seats.RunUntil([&] { return seats.seat(1).bot->end() != BotEnd::Playing; }, 5s));
@@ -120,8 +118,7 @@ TEST(GameServerProcess, ASilentSeatLosesByTheServersClock)
 {
     Server server({"--seed", "8", "--turn-seconds", "1", "--clock-grace", "0"});
     LoopbackSeats seats(server.port);
-    for (int s = 1; s <= 3; ++s)
-        ASSERT_TRUE(seats.Connect(s));
+    ASSERT_TRUE(seats.ConnectAll());
     seats.seat(3).silent = true;
     EXPECT_TRUE(seats.RunUntil([&] { return seats.seat(1).bot->end() != BotEnd::Playing; }, 5s));
     for (const int s : {1, 2}) {
@@ -134,10 +131,10 @@ TEST(GameServerProcess, AnIllegalFrameIsRefusedAndItsSenderRemoved)
 {
     Server server({"--seed", "9"});
     LoopbackSeats seats(server.port);
-    for (int s = 1; s <= 3; ++s)
-        ASSERT_TRUE(seats.Connect(s));
-    for (int s = 1; s <= 3; ++s)
+    ASSERT_TRUE(seats.ConnectAll());
+    for (int s = 1; s <= 3; ++s) {
         seats.seat(s).silent = true;
+    }
     ASSERT_TRUE(seats.RunUntil([&] { return seats.seat(2).bot->flow().table().rec.dealCounter > 0; }, 5s));
     // Nobody plays a card before the bidding.
     ASSERT_TRUE(seats.Write(seats.seat(2), GameFrame(Message::PlayCard, 1, 2)));
@@ -151,8 +148,7 @@ TEST(GameServerProcess, ASeatThatReconnectsInTimeGetsTheGameBack)
 {
     Server server({"--seed", "12", "--away-seconds", "10"});
     LoopbackSeats seats(server.port);
-    for (int s = 1; s <= 3; ++s)
-        ASSERT_TRUE(seats.Connect(s));
+    ASSERT_TRUE(seats.ConnectAll());
     ASSERT_TRUE(seats.RunUntil([&] { return seats.decisionsSeen() > 40; }));
     seats.Drop(3);
     ASSERT_TRUE(seats.RunUntil([&] { return seats.seat(1).Got(WaitFrame(3, 10)); }, 5s));
@@ -189,10 +185,10 @@ TEST(GameServerProcess, ASeatThatReadsNothingIsTakenAsLostWhileTheOthersGoOn)
 {
     Server server({"--seed", "6", "--away-seconds", "1"});
     LoopbackSeats seats(server.port);
-    for (int s = 1; s <= 3; ++s)
-        ASSERT_TRUE(seats.Connect(s));
-    for (int s = 1; s <= 3; ++s)
+    ASSERT_TRUE(seats.ConnectAll());
+    for (int s = 1; s <= 3; ++s) {
         seats.seat(s).silent = true;
+    }
     ASSERT_TRUE(seats.RunUntil([&] { return seats.seat(3).bot->flow().table().rec.dealCounter > 0; }, 5s));
     seats.seat(3).deaf = true;
     // Seat 1 chats far more than seat 3's connection holds; seat 2 keeps reading.

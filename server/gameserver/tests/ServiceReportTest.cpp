@@ -106,8 +106,7 @@ TEST_F(ServiceReport, TheServerRecordFollowsTheGameServerAndResultsReachTheRecor
     SeatResults first {};
     {
         LoopbackSeats seats(port_);
-        for (int s = 1; s <= 3; ++s)
-            ASSERT_TRUE(seats.Connect(s));
+        ASSERT_TRUE(seats.ConnectAll());
         ASSERT_TRUE(seats.RunUntil([&] { return seats.AllEnded(); }));
         first = seats.seat(1).bot->results();
     }
@@ -119,8 +118,7 @@ TEST_F(ServiceReport, TheServerRecordFollowsTheGameServerAndResultsReachTheRecor
     // Bob leaves the next game early: he forfeits it, whatever the cards said.
     {
         LoopbackSeats seats(port_);
-        for (int s = 1; s <= 3; ++s)
-            ASSERT_TRUE(seats.Connect(s));
+        ASSERT_TRUE(seats.ConnectAll());
         ASSERT_TRUE(seats.RunUntil([&] { return seats.decisionsSeen() > 6; }));
         ASSERT_TRUE(seats.Write(seats.seat(2), Frame("disA", 2)));
         ASSERT_TRUE(seats.RunUntil([&] { return seats.seat(1).bot->end() == BotEnd::Aborted; }));

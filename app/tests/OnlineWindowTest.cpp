@@ -1,0 +1,210 @@
+// Online games between three real main windows in one process, each with its own seat over real sockets
+// to a real corvane-gameserver on the loopback: the deal by seat on every table, the turn clocks, the
+// chat, the game to its end on all three, and the message when a player leaves.
+#include <QImage>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "lan/OnlineSeat.h"
+#include "lan/sockets/SocketNetwork.h"
+#include "presentation/TForm1.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/ScratchProgram.h"
+
+namespace corvane {
+namespace {
+
+// Ten free ports in a row, as the game server needs one per table.
+std::uint16_t FreeBase()
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTcpServer first;
+        if (!first.listen(QHostAddress::LocalHost, 0)) continue;
+        const std::uint16_t base = first.serverPort();
+        first.close();
+        if (base > 65000) continue;
+        bool free = true;
+        for (std::uint16_t p = base; p < base + 10 && free; ++p) {
+            QTcpServer probe;
+            free = probe.listen(QHostAddress::LocalHost, p);
+        }
+        if (free) return base;
+    }
+    return 0;
+}
+
+// The real game server, stopped at the end.
+struct GameServer {
+    explicit GameServer(std::uint16_t base)
+    {
+        process.setProgram(QStringLiteral(CORVANE_GAMESERVER_PATH));
+        process.setArguments({"--port-base", QString::number(base), "--tables", "2", "--seed", "11", "--away-seconds", "1"});
+        process.start();
+        if (!process.waitForStarted(10000)) return;
+        while (process.waitForReadyRead(10000) || process.canReadLine())
+            if (process.canReadLine() && process.readLine().startsWith("listening on")) {
+                ready = true;
+                break;
+            }
+    }
+    ~GameServer()
+    {
+        process.terminate();
+        if (!process.waitForFinished(5000)) process.kill();
+    }
+    QProcess process;
+    bool ready = false;
+};
+
+// Records what the window told the player.
+class OnlinePrompts final : public Prompts {
+public:
+    void Error(const QString& text) override { attention << text; }
+    void Information(const QString&) override { }
+    bool AskYesNo(const QString&) override { return true; }
+    void Attention(const QString& line1, const QString& line2, const QString&) override { attention << line1 + "|" + line2; }
+    PlayerEntry Welcome(int, const std::optional<storage::Member>&, const QString&, const std::optional<QString>&) override
+    {
+        return {};
+    }
+    PlayerEntry WelcomeLan(int, const std::optional<storage::Member>&, const QString&, storage::Settings&,
+        const LanStarter&) override
+    {
+        return {};
+    }
+    WaitAnswer Wait(LanJoin, const std::function<void(WaitWindow*)>&) override { return WaitAnswer::Cancel; }
+    Byte Trump(Byte) override { return Suit::None; }
+    void GeneralCount(const QString&, const storage::TCount&) override { }
+    void NotYet() override { }
+
+    QStringList attention;
+};
+
+// One computer at the table: its folder, main window, seat and the person at it.
+struct Computer {
+    Computer(const std::string& tag, lan::Network& network, int seat, std::uint16_t port)
+        : folder(tag)
+        , seat(std::make_shared<lan::OnlineSeat>(network, seat, lan::SeatNames {"ann", "bob", "cid"}))
+    {
+        TForm1::Options options = folder.Options();
+        options.seed = 7;
+        options.network = &network;
+        form = std::make_unique<TForm1>(options, prompts);
+        player = std::make_unique<LocalSeatPlayer>(*form, LocalSeatPlayer::Pace {0, 1});
+        player->SetActive(false);
+        QObject::connect(form.get(), &TForm1::SessionStarted, form.get(), [this](GameSession* s) {
+            QObject::connect(s, &GameSession::Ended, form.get(), [this](const GameEnd& end) { ends.push_back(end); });
+        });
+        form->show();
+        EXPECT_TRUE(form->StartUp());
+        form->EndTitleScreen();
+        // As the tournament bridge does: the window sits down once the seat has joined.
+        this->seat->SetOnlineEvents({.connected = [this] {
+            QMetaObject::invokeMethod(form.get(), [this] { form->SitDownOnline(this->seat); }, Qt::QueuedConnection);
+        }});
+        this->seat->Connect("127.0.0.1", port);
+    }
+
+    ScratchProgram folder;
+    OnlinePrompts prompts;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<LocalSeatPlayer> player;
+    std::shared_ptr<lan::OnlineSeat> seat;
+    std::vector<GameEnd> ends; // how each game left the table
+};
+
+struct OnlineTableTest : ::testing::Test {
+    void SetUp() override { ASSERT_TRUE(server.ready) << "corvane-gameserver did not start"; }
+
+    bool AllDealt() const
+    {
+        for (const auto* c : {&ann, &bob, &cid}) {
+            const GameSession* s = c->form->session();
+            if (!s || s->table().rec.dealCounter == 0 || s->presenter().Busy()) return false;
+        }
+        return true;
+    }
+
+    lan::SocketNetwork network {QHostAddress::LocalHost};
+    std::uint16_t base = FreeBase();
+    GameServer server {base};
+    Computer ann {"online-ann", network, 1, base};
+    Computer bob {"online-bob", network, 2, base};
+    Computer cid {"online-cid", network, 3, base};
+};
+
+TEST_F(OnlineTableTest, DealtBySeatWithTheClockAndChat)
+{
+    ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
+    const GameRecord& a = ann.form->session()->table().rec;
+    const GameRecord& b = bob.form->session()->table().rec;
+    const GameRecord& c = cid.form->session()->table().rec;
+    // Seen from seat 2, seat 1 is the previous seat (position 2) and seat 3 the next (position 1).
+    EXPECT_EQ(a.hands[3].slots, b.hands[2].slots);
+    EXPECT_EQ(c.hands[3].slots, b.hands[1].slots);
+    EXPECT_EQ(a.deck, c.deck);
+    EXPECT_EQ(ann.form->session()->table().setup.mode, TableMode::Online);
+    EXPECT_EQ(cid.form->session()->table().setup.seat, 3);
+
+    // The clock runs at the same player on every table, drawn at that player's place.
+    const auto* clocks = ann.form->table().findChild<TurnClockView*>(QStringLiteral("TurnClocks"));
+    ASSERT_NE(clocks, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return clocks->position() != 0; }, 5000));
+    const int firstBidderSeat = a.firstBidder == 3 ? 1 : a.firstBidder == 1 ? 2 : 3;
+    EXPECT_EQ(clocks->position(), SeatToPosition(firstBidderSeat, 1));
+    const auto* bobClocks = bob.form->table().findChild<TurnClockView*>(QStringLiteral("TurnClocks"));
+    EXPECT_EQ(bobClocks->position(), SeatToPosition(firstBidderSeat, 2));
+
+    QTest::keyClicks(bob.form->table().chat().Edit1(), QStringLiteral("hello"));
+    QTest::keyClick(bob.form->table().chat().Edit1(), Qt::Key_Return);
+    const auto heard = [&] {
+        for (const auto& line : ann.form->table().chat().lines().lines())
+            if (line && line->seat == 2 && line->text == "hello") return true;
+        return false;
+    };
+    ASSERT_TRUE(WaitFor(heard, 5000));
+    QTest::qWait(1100);
+    const QImage shot = ann.form->grab().toImage();
+    const QString out = QString::fromLocal8Bit(qgetenv("CORVANE_ONLINE_SHOT"));
+    if (!out.isEmpty()) shot.save(out);
+    EXPECT_FALSE(shot.isNull());
+}
+
+TEST_F(OnlineTableTest, AllThreePlayTheGameToItsEnd)
+{
+    ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
+    for (Computer* c : {&ann, &bob, &cid}) c->player->SetActive(true);
+    for (Computer* c : {&ann, &bob, &cid}) c->player->Step();
+    ASSERT_TRUE(WaitFor([this] {
+        return ann.form->currentScreen() == TForm1::Screen::Menu && bob.form->currentScreen() == TForm1::Screen::Menu
+            && cid.form->currentScreen() == TForm1::Screen::Menu;
+    }, 180000));
+    // Every table summed up the same game: each result is twice its own score less the others', tenfold.
+    int sum = 0;
+    for (const Computer* c : {&ann, &bob, &cid}) {
+        EXPECT_TRUE(c->prompts.attention.isEmpty()) << c->prompts.attention.join(";").toStdString();
+        ASSERT_EQ(c->ends.size(), 1u);
+        EXPECT_EQ(c->ends[0].how, GameEnd::How::Completed);
+        sum += c->ends[0].localResult;
+    }
+    EXPECT_EQ(sum, 0);
+}
+
+TEST_F(OnlineTableTest, APlayerLeavingEndsTheGameForTheOthers)
+{
+    ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
+    cid.form->QuitToMenu();
+    ASSERT_TRUE(WaitFor([this] {
+        return ann.form->currentScreen() == TForm1::Screen::Menu && bob.form->currentScreen() == TForm1::Screen::Menu;
+    }, 20000));
+    for (const Computer* c : {&ann, &bob}) {
+        ASSERT_EQ(c->prompts.attention.size(), 1);
+        EXPECT_EQ(c->prompts.attention[0], "Player cid interrupted the game!|You won!");
+    }
+}
+
+} // namespace
+} // namespace corvane
