@@ -28,6 +28,7 @@
 #include "presentation/menu/WorldStatisticsSource.h"
 #include "presentation/online/AccountDesk.h"
 #include "presentation/online/TournamentDesk.h"
+#include "presentation/online/ChatDesk.h"
 #include "presentation/online/ResultsDesk.h"
 #include "presentation/packs/BuiltInImages.h"
 #include "presentation/packs/ImageLoader.h"
@@ -178,6 +179,8 @@ private:
     // Sits the local player down at a table joined to the others by link.
     void SitDown(const TableSetup& setup, const std::array<QString, 3>& names, std::unique_ptr<TableLink> link);
     void GameLeftTable(const GameEnd& end);
+    // Tells the menu's statistics panel which account is logged in.
+    void ShowPanelAccount();
     // The expert's choice for the local player's decision, when the hints are offered.
     void ShowHint();
     // What H in the trump-choice window answers; none when the hints are not offered.
