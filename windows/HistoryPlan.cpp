@@ -2,6 +2,7 @@
 
 #include "storage/Cp1251.h"
 #include "storage/HistoryFile.h"
+#include "storage/HistoryLine.h"
 
 namespace corvane::windows {
 
@@ -54,6 +55,22 @@ QString TypeWord(GameType type)
     return {};
 }
 
+// A game played with hints or against expert players, after its type: "+H", "+E" or "+HE".
+QString AidMark(storage::GameAid aid)
+{
+    switch (aid) {
+    case storage::GameAid::Hints:
+        return QStringLiteral("+H");
+    case storage::GameAid::Expert:
+        return QStringLiteral("+E");
+    case storage::GameAid::HintsAndExpert:
+        return QStringLiteral("+HE");
+    case storage::GameAid::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 std::vector<HistoryFileItem> ListHistoryFiles(const std::filesystem::path& folder)
@@ -81,7 +98,7 @@ HistoryRow HistoryRowOf(const std::string& gameLine)
     for (std::size_t i = 0; i < kFields.size(); ++i)
         row.cells[i] = Cell(gameLine, kFields[i]);
     row.type = gameLine.size() >= kTypeMark ? TypeOf(gameLine[kTypeMark - 1]) : GameType::Unknown;
-    row.cells[kHistoryColumns - 1] = TypeWord(row.type);
+    row.cells[kHistoryColumns - 1] = TypeWord(row.type) + AidMark(storage::AidOfLine(gameLine));
     return row;
 }
 

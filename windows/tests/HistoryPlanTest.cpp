@@ -63,6 +63,22 @@ TEST_F(HistoryFolder, RowsCutTheFieldsAndNameTheTypeOfEachGame)
     EXPECT_EQ(HistoryRowColour(GameType::Tourney), QColor(0, 0, 255));
 }
 
+TEST_F(HistoryFolder, AGameWithAidsShowsTheirMarkAfterItsType)
+{
+    std::vector<storage::HisStr> records;
+    for (const storage::GameAid aid : {storage::GameAid::None, storage::GameAid::Hints, storage::GameAid::Expert,
+             storage::GameAid::HintsAndExpert})
+        records.push_back({"Anna", 3, 40, 1, storage::GameKind::Local, aid});
+    Append(records);
+    const std::vector<HistoryRow> rows = HistoryRows(folder, 1);
+    ASSERT_EQ(rows.size(), 4u);
+    const std::array<QString, 4> words {"Local", "Local+H", "Local+E", "Local+HE"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[i].cells[6], words[i]);
+        EXPECT_EQ(rows[i].type, GameType::Local) << "the colour stays the kind's";
+    }
+}
+
 TEST_F(HistoryFolder, TheListStopsAtTheFirstFileThatIsNotValid)
 {
     for (int n = 1; n <= 3; ++n) {
