@@ -76,6 +76,10 @@ void TableGame::Receive(int seat, std::string_view frame, Outbox& out)
     }
     case FrameKind::TimeOut:
         if (!playing()) break;
+        if (stage_ == TableStage::Decided) {
+            LeaveDecided(seat, out);
+            return;
+        }
         Relay(seat, frame, out);
         Forfeit(seat, out);
         return;
@@ -83,6 +87,10 @@ void TableGame::Receive(int seat, std::string_view frame, Outbox& out)
         if (!playing()) {
             presence_[seat - 1] = SeatPresence::Empty;
             out.hangUps.push_back(seat);
+            return;
+        }
+        if (stage_ == TableStage::Decided) {
+            LeaveDecided(seat, out);
             return;
         }
         Relay(seat, AbortFrame(seat), out);
@@ -119,12 +127,7 @@ void TableGame::Lost(int seat, Outbox& out)
         return;
     }
     if (stage_ == TableStage::Decided) {
-        // The results stand; only seat 1's sum-up was still to come, and the others need not wait for it.
-        presence = SeatPresence::Empty;
-        if (seat == 1) {
-            SendToAll(EndFrame(), out);
-            Finish(out);
-        }
+        LeaveDecided(seat, out);
         return;
     }
     presence = SeatPresence::Away;
@@ -145,10 +148,7 @@ void TableGame::ClockRanOut(std::uint64_t turn, Outbox& out)
     if (turn != clockTurn_ || !clockSeat_ || !playing()) return;
     const int seat = clockSeat_;
     if (stage_ == TableStage::Decided) {
-        // Seat 1 did not sum up: the game is over on the server all the same.
-        for (int s = 2; s <= 3; ++s)
-            if (presence_[s - 1] == SeatPresence::Present) out.sends.push_back({s, EndFrame()});
-        Finish(out);
+        LeaveDecided(seat, out);
         return;
     }
     Relay(seat, TimeOutFrame(seat), out);
@@ -193,17 +193,26 @@ void TableGame::SendToAll(const std::string& bytes, Outbox& out) const
 void TableGame::Refuse(int seat, Outbox& out)
 {
     out.sends.push_back({seat, RefusedFrame(seat)});
+    if (stage_ == TableStage::Decided) {
+        LeaveDecided(seat, out);
+        return;
+    }
     out.hangUps.push_back(seat);
     presence_[seat - 1] = SeatPresence::Empty;
     if (!playing()) return;
-    if (stage_ == TableStage::Decided) {
-        // Nothing is left to decide; seat 1's refused sum-up does not keep the others waiting.
-        SendToAll(EndFrame(), out);
-        Finish(out);
-        return;
-    }
     Relay(seat, AbortFrame(seat), out);
     Forfeit(seat, out);
+}
+
+// The results stand. Only seat 1's sum-up was still to come: when seat 1 goes, the others are told the game
+// is over instead of waiting for it; another seat simply leaves.
+void TableGame::LeaveDecided(int seat, Outbox& out)
+{
+    out.hangUps.push_back(seat);
+    presence_[seat - 1] = SeatPresence::Empty;
+    if (seat != 1) return;
+    SendToAll(EndFrame(), out);
+    Finish(out);
 }
 
 void TableGame::Forfeit(int seat, Outbox& out)

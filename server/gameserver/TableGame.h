@@ -88,6 +88,7 @@ private:
     void SendToAll(const std::string& bytes, Outbox& out) const;
     void Refuse(int seat, Outbox& out);
     void Forfeit(int seat, Outbox& out);
+    void LeaveDecided(int seat, Outbox& out);
     void Finish(Outbox& out);
     void ResetTable();
     void UpdateClock();

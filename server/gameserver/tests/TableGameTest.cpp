@@ -177,22 +177,62 @@ TEST(TableGame, ASeatsOwnTimeOutAndLeavingLoseTheGame)
     }
 }
 
-TEST(TableGame, SeatOneThatNeverSumsUpDoesNotKeepTheOthersWaiting)
+TEST(TableGame, OnceTheResultsAreDecidedSeatOneGoingEndsTheGameAndTheResultsStand)
+{
+    struct Case {
+        const char* name;
+        std::function<void(BotTable&)> seatOneGoes;
+    };
+    const Case cases[] = {
+        {"its clock runs out", [](BotTable& t) {
+             Outbox out;
+             t.game.ClockRanOut(t.game.clockTurn(), out);
+             t.Take(out);
+         }},
+        {"its connection breaks", [](BotTable& t) {
+             Outbox out;
+             t.game.Lost(1, out);
+             t.Take(out);
+         }},
+        {"it sends TOut", [](BotTable& t) { t.Send(1, TimeOutFrame(1)); }},
+        {"it leaves", [](BotTable& t) { t.Send(1, Frame("disA", 1)); }},
+        {"it sums up wrong", [](BotTable& t) { t.Send(1, ResultFrame(SeatResults {0, 0, 0}, 1)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BotTable t(5);
+        t.hold = [](int seat, const std::string& frame) { return seat == 1 && frame[0] == 'o'; };
+        t.SeatAll();
+        ASSERT_EQ(t.reports.size(), 1u);
+        EXPECT_EQ(t.reports[0].ending, GameEnding::Completed);
+        EXPECT_EQ(t.game.clockSeat(), 1);
+        c.seatOneGoes(t);
+        t.Run();
+        for (const int s : {2, 3}) {
+            EXPECT_TRUE(Got(t, s, EndFrame())) << s;
+            EXPECT_FALSE(Got(t, s, AbortFrame(1)) || Got(t, s, TimeOutFrame(1))) << s;
+            EXPECT_EQ(t.bot(s).end(), BotEnd::Completed) << s;
+            EXPECT_EQ(t.bot(s).results(), t.reports[0].results) << s;
+        }
+        EXPECT_EQ(t.reports.size(), 1u); // the results stand
+        EXPECT_FALSE(t.game.playing());
+    }
+}
+
+TEST(TableGame, OnceTheResultsAreDecidedAnotherSeatGoingKeepsSeatOnesSumUp)
 {
     BotTable t(5);
     t.hold = [](int seat, const std::string& frame) { return seat == 1 && frame[0] == 'o'; };
     t.SeatAll();
-    ASSERT_EQ(t.reports.size(), 1u);
-    EXPECT_EQ(t.reports[0].ending, GameEnding::Completed);
-    EXPECT_EQ(t.game.clockSeat(), 1);
-    Outbox out;
-    t.game.ClockRanOut(t.game.clockTurn(), out);
-    t.Take(out);
+    t.Send(2, Frame("disA", 2));
+    EXPECT_FALSE(Got(t, 3, AbortFrame(2)));
+    EXPECT_TRUE(t.game.playing());
+    t.Send(1, t.heldFrames[0].front());
     t.Run();
-    EXPECT_TRUE(Got(t, 2, EndFrame()) && Got(t, 3, EndFrame()));
-    EXPECT_EQ(t.bot(2).end(), BotEnd::Completed);
-    EXPECT_EQ(t.bot(2).results(), t.reports[0].results);
-    EXPECT_EQ(t.reports.size(), 1u); // the results stand
+    EXPECT_TRUE(Got(t, 3, EndFrame()));
+    EXPECT_EQ(t.bot(3).end(), BotEnd::Completed);
+    EXPECT_EQ(t.reports.size(), 1u);
+    EXPECT_FALSE(t.game.playing());
 }
 
 TEST(TableGame, ASeatThatComesBackInTimeGetsItsGameBackAndPlaysItToTheEnd)
