@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "AccountPicture.h"
+#include "BodyPlacement.h"
 #include "CharFilter.h"
 #include "DialogOk.h"
 #include "TFAcc2.h"
@@ -26,6 +27,9 @@ namespace {
 
 constexpr int kFontHeight = 15;
 constexpr int kButtonFontHeight = 16;
+constexpr int kClientWidth = 690;
+constexpr int kBodyHeight = 404;
+constexpr int kButtonHeight = 40;
 
 constexpr storage::Continent kContinents[] = {storage::Continent::Europe,       storage::Continent::Asia,
                                               storage::Continent::NorthAmerica, storage::Continent::SouthAmerica,
@@ -54,25 +58,24 @@ QLineEdit* AccountEdit(AccountField field, int length, QWidget* parent)
 } // namespace
 
 TFAcc1::TFAcc1(AccountWork& work, const DialogLook& look, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DesignedDialog(look, DialogPictureNames(QStringLiteral("Account"), QStringLiteral("GFormAcc"), kBodyHeaderWidth),
+          (kClientWidth - kBodyHeaderWidth) / 2, parent)
     , work_(work)
     , look_(look)
 {
+    const BodyPlacement at = BodyPlacementFor(frame().shown(), kClientWidth, kBodyHeight, kButtonHeight);
     setObjectName(QStringLiteral("TFAcc1"));
     setWindowTitle(Text(W::MyAccount));
     setModal(true);
     setFont(StyleFont(look.serif, kFontHeight, look.serifPercent, false));
-    WearColours(this, ColoursFor(DialogDesign::Aristocratic));
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, Text(W::MyAccount));
 
     tabs_ = new QTabWidget(this);
+    tabs_->setGeometry(8, at.bodyTop, kClientWidth - 16, kBodyHeight);
     tabs_->addTab(BuildAccountTab(), Text(W::MyAccount));
     tabs_->addTab(BuildPointsTab(), Text(W::Qels));
-    auto* ok = MakeOkButton(this, look, kButtonFontHeight);
-    ok->setFixedSize(120, 40);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs_);
-    layout->addWidget(ok, 0, Qt::AlignRight);
+    auto* ok = MakeOkButton(this, look, kButtonFontHeight, at.design);
+    ok->setGeometry(kClientWidth - 136, at.buttonTop, 120, kButtonHeight);
 
     ShowAccount();
     Refresh();

@@ -3,10 +3,9 @@
 // Its rules are in AccountPlan and AccountFieldCheck; what it asks of the club goes through AccountWork.
 #pragma once
 
-#include <QDialog>
-
 #include "AccountPlan.h"
 #include "AccountWork.h"
+#include "DesignedDialog.h"
 #include "DialogLook.h"
 
 class QCheckBox;
@@ -17,7 +16,7 @@ class QTabWidget;
 
 namespace corvane::windows {
 
-class TFAcc1 final : public QDialog {
+class TFAcc1 final : public DesignedDialog {
     Q_OBJECT
 public:
     enum class Tab { Account, Points };

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "AccountFieldCheck.h"
+#include "BodyPlacement.h"
 #include "CharFilter.h"
 #include "DialogOk.h"
 #include "ProfileRows.h"
@@ -19,27 +20,35 @@ using words::W;
 namespace {
 
 constexpr int kFontHeight = 14;
+constexpr int kClientWidth = 460;
+constexpr int kBodyHeight = 478;
+constexpr int kButtonHeight = 36;
 
 } // namespace
 
 TFAcc2::TFAcc2(AccountWork& work, const DialogLook& look, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DesignedDialog(look, DialogPictureNames(QStringLiteral("AboutMe"), QStringLiteral("GFormInfo"), kBodyHeaderWidth),
+          (kClientWidth - kBodyHeaderWidth) / 2, parent)
     , work_(work)
     , language_(look.language)
 {
+    const BodyPlacement at = BodyPlacementFor(frame().shown(), kClientWidth, kBodyHeight, kButtonHeight);
     setObjectName(QStringLiteral("TFAcc2"));
     setWindowTitle(WordText(W::AboutMe, language_));
     setModal(true);
     setFont(StyleFont(look.serif, kFontHeight, look.serifPercent, false));
-    WearColours(this, ColoursFor(DialogDesign::Aristocratic));
+    Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::AboutMe, language_));
+    auto* body = new QWidget(this);
+    body->setGeometry(8, at.bodyTop, kClientWidth - 16, kBodyHeight);
+    body->setPalette(frame().TextPalette(palette()));
 
     const online::TInfo14& info = work_.Account().user.Info;
     auto* grid = new QGridLayout;
     for (std::size_t row = 0; row < kProfileRows.size(); ++row) {
         const ProfileRow& entry = kProfileRows[row];
-        auto* icon = new QLabel(this);
+        auto* icon = new QLabel(body);
         icon->setPixmap(QPixmap(QStringLiteral(":/images/") + QLatin1String(entry.icon)));
-        auto* edit = new QLineEdit(this);
+        auto* edit = new QLineEdit(body);
         edit->setMaxLength(kProfileTextLength);
         edit->setValidator(new CharFilter(ProfileCharAllowed, edit));
         const std::string& text = info.*entry.field;
@@ -48,26 +57,23 @@ TFAcc2::TFAcc2(AccountWork& work, const DialogLook& look, QWidget* parent)
         edits_[row] = edit;
         const int line = static_cast<int>(row);
         grid->addWidget(icon, line, 0);
-        grid->addWidget(new QLabel(WordText(entry.caption, language_), this), line, 1);
+        grid->addWidget(new QLabel(WordText(entry.caption, language_), body), line, 1);
         grid->addWidget(edit, line, 2);
     }
 
-    auto* note = new QLabel(WordText(W::InfoVisibleToMembers, language_), this);
+    auto* note = new QLabel(WordText(W::InfoVisibleToMembers, language_), body);
     note->setWordWrap(true);
     save_ = MakeDialogButton(WordText(W::UpdateInfo, language_), look.buttons, this);
-    save_->setMinimumHeight(34);
-    auto* close = MakeOkButton(this, look, 16);
+    save_->setGeometry(12, at.buttonTop, 180, kButtonHeight);
+    auto* close = MakeOkButton(this, look, 16, at.design);
     close->setText(WordText(W::CloseInfo, language_));
-    close->setMinimumHeight(34);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(save_);
-    buttons->addStretch();
-    buttons->addWidget(close);
+    close->setGeometry(kClientWidth - 152, at.buttonTop, 140, kButtonHeight);
 
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(grid);
     layout->addWidget(note);
-    layout->addLayout(buttons);
+    layout->addStretch();
 
     connect(save_, &QPushButton::clicked, this, [this] {
         if (!work_.SaveProfile(Edited())) work_.Tell(W::NoConnectAlert);

@@ -4,16 +4,15 @@
 
 #include <array>
 
-#include <QDialog>
-
 #include "AccountWork.h"
+#include "DesignedDialog.h"
 #include "DialogLook.h"
 
 class QLineEdit;
 
 namespace corvane::windows {
 
-class TFAcc2 final : public QDialog {
+class TFAcc2 final : public DesignedDialog {
     Q_OBJECT
 public:
     TFAcc2(AccountWork& work, const DialogLook& look, QWidget* parent = nullptr);
