@@ -271,6 +271,12 @@ void ResultsBridge::OpenWorldTopTen(storage::Settings& settings)
         [own](windows::WorldTable) { return *own; }));
 }
 
+std::optional<std::string> ResultsBridge::AccountNick() const
+{
+    if (account_.state == online::AccountState::SignedOut) return std::nullopt;
+    return account_.user.Nick;
+}
+
 void ResultsBridge::OpenWorldStatistics(storage::Settings& settings)
 {
     QWidget* parent = seams_.parent ? seams_.parent() : nullptr;

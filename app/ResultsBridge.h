@@ -40,6 +40,7 @@ public:
     void StartUp(storage::Settings& settings, const std::string& distributionLabel) override;
     void OpenWorldTopTen(storage::Settings& settings) override;
     void OpenWorldStatistics(storage::Settings& settings) override;
+    std::optional<std::string> AccountNick() const override;
 
     // What the windows read and send, each through the service.
     std::optional<std::vector<windows::WorldRow>> ReadTable(windows::WorldTable table);

@@ -19,6 +19,7 @@
 
 #include "engine/Scoring.h"
 #include "presentation/PacingPresser.h"
+#include "presentation/menu/StatisticsPanel.h"
 #include "presentation/packs/PackFile.h"
 #include "presentation/packs/PackFiles.h"
 #include "presentation/sound/MusicPlayerFile.h"
@@ -418,11 +419,19 @@ void TForm1::BuildMenuScreen()
     ApplyTouch();
     menu_->Retranslate(settings_.clubView);
     RefreshMembers();
+    ShowPanelAccount();
     menu_->Build(settings_);
     if (options_.chat) menu_->ShowBadges(options_.chat->Badges());
     radio_->Draw();
     menu_->show();
     update();
+}
+
+void TForm1::ShowPanelAccount()
+{
+    if (!options_.results) return;
+    const std::optional<std::string> nick = options_.results->AccountNick();
+    menu_->statisticsPanel().SetAccount(nick ? std::optional<PanelAccount>(PanelAccount {*nick}) : std::nullopt);
 }
 
 void TForm1::OpenLink(MenuLink which)
@@ -465,6 +474,7 @@ void TForm1::OpenAccount()
         options_.account->ShowAccount();
     else
         prompts_.NotYet();
+    ShowPanelAccount();
 }
 
 std::shared_ptr<const TouchEffect> TForm1::ButtonTouch() const

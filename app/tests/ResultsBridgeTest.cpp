@@ -152,8 +152,11 @@ TEST_F(ResultsBridgeTest, RatedGameThroughTheDesk)
     ASSERT_EQ(online::RegisterAccount(client_, user), online::Outcome::Done);
     account_.user = user;
 
+    // The statistics panel shows the Qels of a logged-in account only.
+    EXPECT_EQ(bridge_.AccountNick(), std::nullopt);
     // Logged in with local results: no rated game, no account window.
     account_.state = online::AccountState::LocalResults;
+    EXPECT_EQ(bridge_.AccountNick(), "rita");
     EXPECT_FALSE(bridge_.GameStart(settings_));
     EXPECT_EQ(accountShown_, 0);
 

@@ -36,6 +36,8 @@ public:
     // The world top-ten tables; the world statistics.
     virtual void OpenWorldTopTen(storage::Settings& settings) = 0;
     virtual void OpenWorldStatistics(storage::Settings& settings) = 0;
+    // The logged-in account's nick, whose Qels the menu's statistics panel shows; none when signed out.
+    virtual std::optional<std::string> AccountNick() const = 0;
 };
 
 } // namespace corvane
