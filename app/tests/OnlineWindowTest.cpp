@@ -206,5 +206,21 @@ TEST_F(OnlineTableTest, APlayerLeavingEndsTheGameForTheOthers)
     }
 }
 
+TEST_F(OnlineTableTest, APlayerWhoseClockRunsOutLoses)
+{
+    ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
+    // Ann never acts: once it is her turn her clock runs its 26 seconds out.
+    for (Computer* c : {&bob, &cid}) {
+        c->player->SetActive(true);
+        c->player->Step();
+    }
+    ASSERT_TRUE(WaitFor([this] { return !ann.prompts.attention.isEmpty(); }, 60000));
+    EXPECT_EQ(ann.prompts.attention[0], "Your time is up!|You lose!");
+    for (const Computer* c : {&bob, &cid}) {
+        ASSERT_TRUE(WaitFor([c] { return !c->prompts.attention.isEmpty(); }, 10000));
+        EXPECT_EQ(c->prompts.attention[0], "Player ann time is up!|You won!");
+    }
+}
+
 } // namespace
 } // namespace corvane
