@@ -1,5 +1,9 @@
 #include "SeatConnection.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace corvane::gameserver {
 
 namespace asio = boost::asio;
@@ -12,6 +16,14 @@ SeatConnection::SeatConnection(asio::ip::tcp::socket socket)
     boost::system::error_code ignored;
     // A frame is one small write: without this every relay would wait for the delayed acknowledgement.
     socket_.set_option(asio::ip::tcp::no_delay(true), ignored);
+    // A player's computer that vanishes without closing (power, network) is found within about a minute
+    // and its seat freed, instead of holding a table that is still gathering.
+    socket_.set_option(asio::socket_base::keep_alive(true), ignored);
+    const int idle = 30, interval = 10, probes = 3;
+    const int fd = socket_.native_handle();
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval);
+    setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes);
 }
 
 void SeatConnection::Start(FrameHandler onFrame, ClosedHandler onClosed)
