@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,11 +53,7 @@ protected:
     }
     void PostNews(const QString& title)
     {
-        QProcess admin;
-        admin.start(QStringLiteral(CORVANE_SERVICE_PATH),
-            {"admin", "--db", service_->DbUrl(), "news", title, QStringLiteral("Tables open at eight")});
-        ASSERT_TRUE(admin.waitForFinished(10000));
-        ASSERT_EQ(admin.exitCode(), 0) << admin.readAllStandardError().toStdString();
+        ASSERT_TRUE(service_->Admin({"news", title, QStringLiteral("Tables open at eight")}));
     }
 
     std::unique_ptr<LocalService> service_;
