@@ -49,7 +49,7 @@ std::string SiteOf(const online::ServiceAddresses& addresses)
 
 } // namespace
 
-TournamentBridge::TournamentBridge(online::ServiceClient& client, online::ClubAccount& account, DialogPrompts& prompts,
+TournamentBridge::TournamentBridge(online::ServiceClient& client, online::ClubAccount& account, Prompts& prompts,
     lan::Network& network, Seams seams)
     : client_(client)
     , account_(account)
@@ -121,7 +121,7 @@ windows::TourWindowDesk TournamentBridge::Desk()
 bool TournamentBridge::Open(storage::Settings& settings)
 {
     if (account_.state == online::AccountState::SignedOut) return false;
-    const windows::DialogLook look = prompts_.Look();
+    const windows::DialogLook look = seams_.look ? seams_.look() : windows::DialogLook {};
     ownAddress_.clear();
     windows::TFTour3 window(look, Desk(), seams_.parent ? seams_.parent() : nullptr);
     window_ = &window;

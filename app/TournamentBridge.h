@@ -3,18 +3,20 @@
 // joined), the nicks and pictures of the table at every deal, and the window again after every game.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include <QWidget>
 
-#include "app/DialogPrompts.h"
+#include "presentation/Prompts.h"
 #include "lan/LanNetwork.h"
 #include "lan/OnlineSeat.h"
 #include "online/ServiceClient.h"
 #include "online/rules/ClubAccount.h"
 #include "presentation/online/TournamentDesk.h"
+#include "windows/DialogLook.h"
 #include "windows/TourWindowDesk.h"
 
 namespace corvane {
@@ -32,9 +34,10 @@ public:
         std::function<void(std::shared_ptr<lan::OnlineSeat>)> sitDown;
         // The program folder, where "History" keeps the players' pictures.
         std::filesystem::path programFolder;
+        std::function<windows::DialogLook()> look;
     };
 
-    TournamentBridge(online::ServiceClient& client, online::ClubAccount& account, DialogPrompts& prompts,
+    TournamentBridge(online::ServiceClient& client, online::ClubAccount& account, Prompts& prompts,
         lan::Network& network, Seams seams);
     ~TournamentBridge() override;
 
@@ -52,7 +55,7 @@ private:
 
     online::ServiceClient& client_;
     online::ClubAccount& account_;
-    DialogPrompts& prompts_;
+    Prompts& prompts_;
     lan::Network& network_;
     Seams seams_;
     windows::TFTour3* window_ = nullptr; // while the window is open
