@@ -103,7 +103,7 @@ T* Find(TFormOptions& w, const char* name)
     return found;
 }
 
-TEST(OptionsWindow, NinePagesAndTheGamePageShowsOnlyItsBox)
+TEST(OptionsWindow, NinePagesAndTheGamePageShowsItsBoxAndTheAids)
 {
     Twin twin;
     TFormOptions w(twin, Look(), 0);
@@ -113,8 +113,9 @@ TEST(OptionsWindow, NinePagesAndTheGamePageShowsOnlyItsBox)
     for (int i = 0; i < 9; ++i) EXPECT_EQ(w.PageControl1()->tabText(i), QString::fromLatin1(titles[i]));
     QWidget* game = w.PageControl1()->widget(3);
     const QList<QWidget*> shown = game->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(shown.size(), 1);
+    ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown[0]->objectName(), QStringLiteral("GroupBox2"));
+    EXPECT_EQ(shown[1]->objectName(), QStringLiteral("AidsOptions")) << "the computer players and the aids";
     EXPECT_EQ(Find<QCheckBox>(w, "CheckBox5")->text(), QStringLiteral("Open cards at the end of the game"));
     EXPECT_EQ(Find<QComboBox>(w, "ComboBox1")->count(), 48);
     EXPECT_EQ(Find<QComboBox>(w, "ComboBox1")->itemText(47), QStringLiteral("Czech"));
