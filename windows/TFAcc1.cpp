@@ -295,7 +295,13 @@ void TFAcc1::Refresh()
     star_->setPixmap(QPixmap(QStringLiteral(":/images/") + plan.star));
     members_->setText(MembersText(look_.language, work_.Members()));
     const QString sex = loggedIn ? FromUtf8(account.user.Sex) : sex_->currentData().toString();
-    picture_->setPixmap(QPixmap::fromImage(FramedAccountPicture(work_.Picture(), sex)));
+    // Decoded again only when the member, the picture or the stand-in changes, not at every key.
+    const QString pictureKey = FromUtf8(account.user.Nick) + QLatin1Char('/') + sex + QLatin1Char('/') +
+                               QString::number(loggedIn && account.hasPicture);
+    if (pictureKey != pictureKey_) {
+        pictureKey_ = pictureKey;
+        picture_->setPixmap(QPixmap::fromImage(FramedAccountPicture(work_.Picture(), sex)));
+    }
 
     balance_->setText(Text(W::Qels) + QStringLiteral(": ") +
                       (loggedIn ? QString::number(account.user.R04) : QStringLiteral("-")));

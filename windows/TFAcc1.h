@@ -67,6 +67,7 @@ private:
     DialogLook look_;
     QTabWidget* tabs_ = nullptr;
     QLabel* picture_ = nullptr;
+    QString pictureKey_; // what the picture shown was made from
     QLabel* star_ = nullptr;
     QLabel* members_ = nullptr;
     QLineEdit* nick_ = nullptr;
