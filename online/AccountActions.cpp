@@ -47,7 +47,6 @@ bool AccountActions::StartUpLogin()
     user.Pw = storage::LoginPassword(*password);
     if (!LoginAccount(client_, user.Nick, user.Pw, user)) return false;
     user.PwC = storage::EncipherPassword(user.Pw);
-    user.Info = account_.user.Info;
     account_.user = user;
     account_.state = AccountState::LocalResults;
     return true;
