@@ -22,7 +22,10 @@ constexpr int kBodyHeight = 3 * kLineHeight + 8 + kRowsHeight;
 
 TFormServerWrite::TFormServerWrite(
     int score, const PersonalData& data, const DialogLook& look, ServerWriteActions actions, QWidget* parent)
-    : DesignedDialog(look, WorldTopTenPictureNames(), (kWidth - kBodyHeaderWidth) / 2, parent)
+    : DesignedDialog(look,
+          DialogPictureNames(WorldTopTenPictureNames().title, WorldTopTenPictureNames().window, kBodyHeaderWidth,
+              QStringLiteral("GFormTopTenW")),
+          (kWidth - kBodyHeaderWidth) / 2, parent)
     , placement_(BodyPlacementFor(frame().shown(), kWidth, kBodyHeight, kButtonHeight))
     , language_(look.language)
     , score_(score)
@@ -46,7 +49,8 @@ TFormServerWrite::TFormServerWrite(
     scoreLabel_->setText(WordText(W::YourScore, look.language) + QStringLiteral(": ") + QString::number(score));
     dataLabel_ = line(1);
     notice_ = line(2);
-    notice_->setStyleSheet(QStringLiteral("color: #c00000"));
+    // Red on the light designs; a lighter red on design 4's purple.
+    notice_->setStyleSheet(frame().purple() ? QStringLiteral("color: #ff7070") : QStringLiteral("color: #c00000"));
     rows_ = new WorldRowsView(font, this);
     rows_->setGeometry(8, at.bodyTop + 3 * kLineHeight + 8, kWidth - 16, kRowsHeight);
     ShowData();

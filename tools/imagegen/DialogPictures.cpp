@@ -473,7 +473,8 @@ void addDialogPictures(ImageSet& set)
     });
     const std::pair<const char*, W> titles[] = {{"Count", W::GeneralScore}, {"Trump", W::ChoiceTrump},
         {"Radio", W::Radio}, {"History", W::HistoryOfGames}, {"About", W::About}, {"Welcome", W::Welcome},
-        {"Wait", W::PleaseWaitConnection}};
+        {"Wait", W::PleaseWaitConnection}, {"TopTen", W::TopTen}, {"Passport", W::Passport},
+        {"Statistics", W::Statistics}};
     for (const auto& [name, entry] : titles)
         forEachPictureLanguage(entry, [&](const QString& suffix, const QString& word) {
             set.add(QLatin1String(name) + suffix, FileKind::Png, drawConciseTitle(word));
@@ -515,6 +516,9 @@ void addDialogPackPictures(ImageSet& set)
         {"GFormAbout", W::About, {520, 494}},
         {"GFormPw", W::Welcome, {480, 266}},
         {"GFormWait", W::PleaseWaitConnection, {340, 312}},
+        {"GFormTopTen", W::TopTen, {620, 498}},
+        {"GFormPass", W::Passport, {420, 290}},
+        {"GFormStat", W::Statistics, {480, 422}},
     };
     for (const auto& w : windows) {
         const QString name = QLatin1String(w.name);
@@ -525,6 +529,8 @@ void addDialogPackPictures(ImageSet& set)
     }
     // The welcome window's taller LAN form has a window picture of its own under the same title.
     set.add("GFormPwLan", FileKind::Png, drawPurpleWindow(480, 490, 82));
+    // The world top-ten window that sends a score is taller than the one that reads the tables.
+    set.add("GFormTopTenW", FileKind::Png, drawPurpleWindow(620, 552, 82));
 }
 
 } // namespace imagegen
