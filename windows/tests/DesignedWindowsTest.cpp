@@ -14,6 +14,10 @@
 #include "windows/TFormMastDeb.h"
 #include "windows/TFormPassword.h"
 #include "windows/TFormWait.h"
+#include "windows/TFStat.h"
+#include "windows/TFormServerInfo.h"
+#include "windows/TFormServerRead.h"
+#include "windows/TFormServerWrite.h"
 
 namespace corvane::windows {
 namespace {
@@ -80,6 +84,22 @@ const Window kWindows[] = {
     {"wait", "GFormWait",
         [](const DialogLook& look) { return std::make_unique<TFormWait>(LanRole::Client, look); },
         [](DialogDesign d) { return WaitPlacementFor(d).clientHeight; }},
+    {"worldread", "GFormTopTen",
+        [](const DialogLook& look) {
+            return std::make_unique<TFormServerRead>(look, WorldTableReader {}, WorldTable::WindowsCycle);
+        },
+        [](DialogDesign d) { return BodyPlacementFor(d, 620, 344, 40).clientHeight; }},
+    {"worldwrite", "GFormTopTen",
+        [](const DialogLook& look) {
+            return std::make_unique<TFormServerWrite>(10, PersonalData {}, look, ServerWriteActions {});
+        },
+        [](DialogDesign d) { return BodyPlacementFor(d, 620, 398, 40).clientHeight; }},
+    {"passport", "GFormPass",
+        [](const DialogLook& look) { return std::make_unique<TFormServerInfo>(PersonalData {}, look); },
+        [](DialogDesign d) { return BodyPlacementFor(d, 420, 136, 40).clientHeight; }},
+    {"stat", "GFormStat",
+        [](const DialogLook& look) { return std::make_unique<TFStat>(look, StatActions {}, "ann", false); },
+        [](DialogDesign d) { return BodyPlacementFor(d, 480, 268, 40).clientHeight; }},
 };
 
 // Each design the setting asks for, with and without the graphics pack: the design shown, whether the
