@@ -6,6 +6,7 @@
 #include "online/rules/RatingRules.h"
 #include "online/tests/LocalService.h"
 #include "online/tests/TestMember.h"
+#include "presentation/menu/StatisticsPanelRules.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +175,42 @@ TEST_F(ResultsBridgeTest, RatedGameThroughTheDesk)
     ServiceStatistics panel(client_);
     EXPECT_EQ(panel.Counter(), 1);
     EXPECT_EQ(panel.Points("rita"), 0);
+}
+
+TEST_F(ResultsBridgeTest, TheMenuPanelShowsTheServiceFigures)
+{
+    windows::PersonalData ann;
+    ann.nick = "ann";
+    ASSERT_TRUE(bridge_.WriteWindowsTable(412, ann));
+    bridge_.GameEnded(Completed(30, 2), settings_);
+    ASSERT_EQ(online::RegisterAccount(client_, online::testing::TestMember("rita")), online::Outcome::Done);
+    ServiceStatistics source(client_);
+    const std::optional<PanelAccount> rita = PanelAccount {"rita"};
+    struct Case {
+        int kind;
+        const char* value;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {2, "1", "Games played with PC"},
+        {3, "412", "Best Windows Player: ann"},
+        {4, "00", "Best Android Player: No"},
+        {6, "0", "Qels"},
+        {7, "1", "Club members: "},
+    };
+    for (const Case& c : cases) {
+        const PanelContent content = ReadPanel(c.kind, source, rita, 0);
+        EXPECT_EQ(content.value, c.value) << c.kind;
+        EXPECT_EQ(content.hint.rfind(c.hint, 0), 0u) << c.kind << " " << content.hint;
+    }
+
+    online::ServiceClient down(online::ServiceAddresses::Under("http://127.0.0.1:1"));
+    ServiceStatistics none(down);
+    for (const int kind : {1, 2, 3, 4, 5, 6, 7}) {
+        const PanelContent content = ReadPanel(kind, none, rita, 0);
+        EXPECT_EQ(content.value, "00") << kind;
+        EXPECT_NE(content.hint.find("NO CONNECT"), std::string::npos) << kind << " " << content.hint;
+    }
 }
 
 TEST(ResultsBridgeDown, NoConnectAndTheGameGoesOn)
