@@ -427,6 +427,8 @@ TEST_F(MenuFixture, TheBadgesFitTheirPlaceAndLeaveTheCaptionCandelabraAndIconsFr
             for (int k = 0; k < 2; ++k) {
                 const MenuBadge& b = menu().badge(k);
                 EXPECT_TRUE(form->rect().contains(b.geometry()));
+                EXPECT_LE(QFontMetrics(b.CaptionFont()).horizontalAdvance(b.caption()), b.width() - b.CaptionLeft())
+                    << b.caption().toStdString();
                 EXPECT_FALSE(b.geometry().intersects(menu().caption().geometry()));
                 EXPECT_FALSE(b.geometry().intersects(menu().candelabrum(k).geometry()));
                 for (const MenuLink link : {MenuLink::OtherGames, MenuLink::WorldTopTen})

@@ -28,6 +28,16 @@ void MenuBadge::Set(const QString& caption, Badge state, const QImage& siren, co
     update();
 }
 
+QFont MenuBadge::CaptionFont() const
+{
+    constexpr int kSmallest = 6;
+    QFont font = font_;
+    if (font.pixelSize() <= 0) return font;
+    while (font.pixelSize() > kSmallest && QFontMetrics(font).horizontalAdvance(caption_) > width() - CaptionLeft())
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 void MenuBadge::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -37,9 +47,10 @@ void MenuBadge::paintEvent(QPaintEvent*)
     if (!siren_.isNull()) p.drawImage(QRect(0, 0, side, side), siren_);
     // Outlined so that it reads on every background.
     QPainterPath text;
-    const QFontMetrics metrics(font_);
+    const QFont font = CaptionFont();
+    const QFontMetrics metrics(font);
     const int baseline = (height() + metrics.ascent() - metrics.descent()) / 2;
-    text.addText(side + side / 6, baseline, font_, caption_);
+    text.addText(CaptionLeft(), baseline, font, caption_);
     p.setPen(QPen(QColor(40, 0, 0), 2.5));
     p.drawPath(text);
     p.fillPath(text, state_ == Badge::New ? QColor(255, 230, 60) : QColor(230, 230, 215));

@@ -18,6 +18,9 @@ public:
     void Set(const QString& caption, Badge state, const QImage& siren, const QFont& font);
     Badge state() const { return state_; }
     const QString& caption() const { return caption_; }
+    // The caption's font, made smaller until the caption fits beside the siren.
+    QFont CaptionFont() const;
+    int CaptionLeft() const { return height() + height() / 6; }
 
     // The siren of a state: "GSirenaR" when new, else "GSirenaB".
     static QString SirenName(Badge state);
