@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -130,6 +131,18 @@ TEST_F(AccountWindowTest, TypedKeysOutsideTheRulesAreDropped)
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     QCoreApplication::sendEvent(window->NickEdit(), &backspace);
     EXPECT_EQ(window->NickEdit()->text(), QStringLiteral("abc"));
+}
+
+TEST_F(AccountWindowTest, ANewAccountStartsFromRussiaWithItsFlag)
+{
+    auto window = Window();
+    EXPECT_EQ(window->CountryBox()->currentData().toString(), QStringLiteral("1-001"));
+    EXPECT_EQ(window->CountryBox()->currentText(), QStringLiteral("Russia"));
+    EXPECT_FALSE(window->CountryBox()->itemIcon(1).isNull());
+    EXPECT_TRUE(window->CountryBox()->itemIcon(0).isNull()) << "\"Unknown\" has no flag";
+    window->ContinentBox()->setCurrentIndex(5);
+    EXPECT_EQ(window->CountryBox()->count(), 55);
+    EXPECT_EQ(window->CountryBox()->currentData().toString(), QStringLiteral("6-000"));
 }
 
 TEST_F(AccountWindowTest, TransferRefusalsAreToldBeforeAnythingIsSent)

@@ -19,6 +19,8 @@ void addBidBars(ImageSet& set);
 void addStars(ImageSet& set);
 // The account window's picture frame, stand-in pictures, state stars and profile icons.
 void addAccountPictures(ImageSet& set);
+// The flags of the club's country lists that are plain shapes, "Flag" + the country's code.
+void addFlagPictures(ImageSet& set);
 void addHands(ImageSet& set);
 void addFrames(ImageSet& set);
 void addDeckPile(ImageSet& set);

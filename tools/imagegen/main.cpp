@@ -29,7 +29,7 @@ int main(int argc, char** argv)
         imagegen::addGraphicsPack(set);
     } else {
         for (auto family : {imagegen::addCardFaces, imagegen::addCardBacks, imagegen::addSuitSymbols,
-                 imagegen::addBoards, imagegen::addBidBars, imagegen::addResultsPictures, imagegen::addStars, imagegen::addAccountPictures, imagegen::addHands,
+                 imagegen::addBoards, imagegen::addBidBars, imagegen::addResultsPictures, imagegen::addStars, imagegen::addAccountPictures, imagegen::addFlagPictures, imagegen::addHands,
                  imagegen::addFrames, imagegen::addDeckPile, imagegen::addTimers, imagegen::addFelt,
                  imagegen::addTitles, imagegen::addMenuPictures, imagegen::addMenuScreenPictures, imagegen::addIcons,
                  imagegen::addButtonEdges, imagegen::addCursors, imagegen::addDialogPictures, imagegen::addWelcomeAnimation,
