@@ -181,8 +181,6 @@ private:
     void GameLeftTable(const GameEnd& end);
     // Tells the menu's statistics panel which account is logged in.
     void ShowPanelAccount();
-    // Tells the menu's statistics panel which account is logged in.
-    void ShowPanelAccount();
     // The expert's choice for the local player's decision, when the hints are offered.
     void ShowHint();
     // What H in the trump-choice window answers; none when the hints are not offered.
