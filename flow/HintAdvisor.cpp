@@ -10,8 +10,12 @@ HintAdvisor::HintAdvisor(std::uint64_t seed, int samples)
 
 bool LocalDecides(const TableFlow& flow)
 {
-    const GameRecord& rec = flow.table().rec;
-    if (!flow.gameRunning() || IsNetworked(flow.table().setup.mode) || rec.dealPhase != 2) return false;
+    return flow.gameRunning() && !IsNetworked(flow.table().setup.mode) && LocalDecidesIn(flow.table().rec);
+}
+
+bool LocalDecidesIn(const GameRecord& rec)
+{
+    if (rec.dealPhase != 2) return false;
     switch (rec.state) {
     case State::FirstRound3:
     case State::SecondRound3:

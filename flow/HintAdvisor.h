@@ -23,7 +23,9 @@ private:
     Rng rng_;
 };
 
-// Whether the local player (position 3) has a decision a hint can answer.
+// Whether the local player (position 3) has a decision a hint can answer: in the record's state, and
+// at an offline table that runs.
+bool LocalDecidesIn(const GameRecord& rec);
 bool LocalDecides(const TableFlow& flow);
 
 } // namespace corvane

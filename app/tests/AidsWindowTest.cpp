@@ -212,7 +212,10 @@ TEST_F(AidsAtTheTable, AHintIsShownAndKeepsTheGameOutOfTheTopTen)
     Open(aids);
     SitDown(1);
     EXPECT_TRUE(form->table().aids().hintButton().isVisible());
+    PlayUntil([](const GameRecord& r) { return r.dealPhase == 2 && r.state == State::TrickDone; });
+    EXPECT_FALSE(form->table().aids().hintButton().isEnabled()) << "no decision to hint at";
     PlayUntil([](const GameRecord& r) { return r.dealPhase == 2 && r.state == State::Play3; });
+    EXPECT_TRUE(form->table().aids().hintButton().isEnabled());
     const GameRecord before = rec();
     QTest::mouseClick(&form->table().aids().hintButton(), Qt::LeftButton);
     EXPECT_EQ(rec(), before) << "the hint plays nothing";

@@ -1,6 +1,7 @@
 #include "TableAids.h"
 
 #include "flow/DealSummary.h"
+#include "flow/HintAdvisor.h"
 #include "flow/LegalCardMarks.h"
 #include "presentation/table/AidTexts.h"
 #include "presentation/table/HandStrip.h"
@@ -77,11 +78,14 @@ void TableAids::EffectShown(const Effect& e)
     if (std::holds_alternative<effect::DealShown>(e)) lastTrick_ = {kNoCard, kNoCard, kNoCard};
     local_.SetHinted(0);
     local_.SetLegalMarks({});
+    hint_->setEnabled(false);
     if (shownNote_ != Note::None) ShowNote(Note::None, {});
 }
 
 void TableAids::Settled(const GameRecord& rec, const std::array<QString, 3>& names)
 {
+    // The button is there to press only while the player has a decision to make.
+    hint_->setEnabled(LocalDecidesIn(rec));
     if (Offers(&storage::AidSettings::legalCards)) local_.SetLegalMarks(LegalCardMarks(rec));
     if (!Offers(&storage::AidSettings::dealSummary)) return;
     if (const auto summary = SummaryOfDeal(rec))
