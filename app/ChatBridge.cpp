@@ -1,7 +1,6 @@
 #include "ChatBridge.h"
 
 #include <QDesktopServices>
-#include <QUrl>
 
 #include "windows/PersonalData.h"
 #include "words/Texts.h"
@@ -54,7 +53,11 @@ void ChatBridge::OpenNews()
 {
     lookout_.NewsOpened();
     if (setup_.play) setup_.play(Sound::WindowOpens);
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(lookout_.newsAddress())));
+    const QUrl page(QString::fromStdString(lookout_.newsAddress()));
+    if (setup_.browse)
+        setup_.browse(page);
+    else
+        QDesktopServices::openUrl(page);
     Changed();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include "engine/Sounds.h"
 #include "online/chat/ChatLookout.h"
@@ -32,6 +33,8 @@ public:
         std::function<void(const QString&)> notice;
         // The personal data window; none: the chat window's button shows the data.
         std::function<void()> editPersonal;
+        // Opens a page in the browser; none: the system's default browser.
+        std::function<void(const QUrl&)> browse;
     };
 
     ChatBridge(online::ServiceClient& client, Setup setup);
