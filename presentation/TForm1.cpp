@@ -257,9 +257,17 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
     clocks_->hide();
     connect(table_, &TableScreen::DealStarted, this, [this] {
         if (!online_.active() || !options_.tournament) return;
-        const std::array<QString, 3> bySeat = options_.tournament->DealStarted();
-        const int seat = online_.Setup(false).seat;
-        for (int s = 1; s <= 3; ++s) table_->SetName(SeatToPosition(s, seat), bySeat[static_cast<std::size_t>(s - 1)]);
+        // The service is asked from the event loop, not from inside the deal being shown.
+        QTimer::singleShot(0, this, [this] {
+            if (!online_.active() || !options_.tournament) return;
+            const std::array<QString, 3> bySeat = options_.tournament->DealStarted();
+            const int seat = online_.Setup(false).seat;
+            for (int s = 1; s <= 3; ++s) {
+                const QString& name = bySeat[static_cast<std::size_t>(s - 1)];
+                if (!name.isEmpty()) table_->SetName(SeatToPosition(s, seat), name);
+            }
+            table_->update();
+        });
     });
     connect(&table_->chat(), &ChatBox::RevealToggled, table_, &TableScreen::SetRevealed);
     Timer2 = new QTimer(this);

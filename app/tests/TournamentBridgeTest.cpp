@@ -1,0 +1,243 @@
+// Three main windows take the places of one tournament table through the game's bridge and the real
+// tournament window, against a real service and game server on the loopback: they sit down, play the game
+// to its end, the window opens again with the game counted, and the top ten holds all three.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/TournamentBridge.h"
+#include "lan/sockets/SocketNetwork.h"
+#include "online/ServiceOperations.h"
+#include "online/TourOperations.h"
+#include "presentation/TForm1.h"
+#include "tests/support/AutoPlayer.h"
+#include "tests/support/ScratchProgram.h"
+#include "windows/TFTour3.h"
+
+namespace corvane {
+namespace {
+
+constexpr const char* kKey = "key-of-the-bridge-test-server-01";
+
+std::uint16_t FreeBase()
+{
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTcpServer first;
+        if (!first.listen(QHostAddress::LocalHost, 0)) continue;
+        const std::uint16_t base = first.serverPort();
+        first.close();
+        if (base > 65000) continue;
+        bool free = true;
+        for (std::uint16_t p = base; p < base + 10 && free; ++p) {
+            QTcpServer probe;
+            free = probe.listen(QHostAddress::LocalHost, p);
+        }
+        if (free) return base;
+    }
+    return 0;
+}
+
+// Starts a program and waits for its "listening on" line; the rest of the line.
+QString StartListening(QProcess& process)
+{
+    process.start();
+    if (!process.waitForStarted(10000)) return {};
+    while (process.waitForReadyRead(10000) || process.canReadLine()) {
+        if (!process.canReadLine()) continue;
+        const QString line = QString::fromUtf8(process.readLine()).trimmed();
+        if (line.startsWith(QStringLiteral("listening on "))) return line.mid(13);
+    }
+    return {};
+}
+
+void Stop(QProcess& process)
+{
+    process.terminate();
+    if (!process.waitForFinished(5000)) process.kill();
+    process.waitForFinished(5000);
+}
+
+class QuietPrompts final : public Prompts {
+public:
+    void Error(const QString& text) override { attention << text; }
+    void Information(const QString&) override { }
+    bool AskYesNo(const QString&) override { return true; }
+    void Attention(const QString& line1, const QString& line2, const QString&) override { attention << line1 + "|" + line2; }
+    PlayerEntry Welcome(int, const std::optional<storage::Member>&, const QString&, const std::optional<QString>&) override
+    {
+        return {};
+    }
+    PlayerEntry WelcomeLan(int, const std::optional<storage::Member>&, const QString&, storage::Settings&,
+        const LanStarter&) override
+    {
+        return {};
+    }
+    WaitAnswer Wait(LanJoin, const std::function<void(WaitWindow*)>&) override { return WaitAnswer::Cancel; }
+    Byte Trump(Byte) override { return Suit::None; }
+    void GeneralCount(const QString&, const storage::TCount&) override { }
+    void NotYet() override { }
+    QStringList attention;
+};
+
+// The service with game 81's server set to the game server on `base`, and that game server.
+struct Tournament {
+    explicit Tournament(std::uint16_t base)
+    {
+        const QString db = QStringLiteral("sqlite:") + folder.filePath(QStringLiteral("service.db"));
+        QProcess admin;
+        admin.start(QStringLiteral(CORVANE_SERVICE_PATH),
+            {"admin", "--db", db, "tour-server", "81", "Y", "127.0.0.1", QString::number(base), "Test_hall"});
+        admin.waitForStarted(10000);
+        admin.write(QByteArray(kKey) + "\n");
+        admin.closeWriteChannel();
+        admin.waitForFinished(20000);
+        service.setProgram(QStringLiteral(CORVANE_SERVICE_PATH));
+        service.setArguments({"--port", "0", "--write-rate", "0", "--db", db});
+        site = "http://127.0.0.1:" + StartListening(service).toStdString();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("CORVANE_GAMESERVER_KEY"), QString::fromLatin1(kKey));
+        gameServer.setProcessEnvironment(env);
+        gameServer.setProgram(QStringLiteral(CORVANE_GAMESERVER_PATH));
+        gameServer.setArguments({"--port-base", QString::number(base), "--tables", "10", "--seed", "5", "--service",
+            QString::fromStdString(site)});
+        ready = site.size() > 17 && !StartListening(gameServer).isEmpty();
+    }
+    ~Tournament()
+    {
+        Stop(gameServer);
+        Stop(service);
+    }
+    QTemporaryDir folder;
+    QProcess service;
+    QProcess gameServer;
+    std::string site;
+    bool ready = false;
+};
+
+// One computer with its own club account, bridge and main window.
+struct Computer {
+    Computer(const std::string& nick, const std::string& site, lan::Network& network)
+        : folder("bridge-" + nick)
+        , client(online::ServiceAddresses::Under(site))
+    {
+        online::TQelUser user;
+        user.Nick = nick;
+        user.Pw = "secret1";
+        user.City = "Oslo";
+        user.Country1 = "Europe";
+        user.Country2 = "1-001";
+        user.Sex = "F";
+        user.EMail = nick + "@mail.ru";
+        user.DateR = "13.12.2026";
+        user.R01 = user.R02 = user.R03 = "xxx";
+        EXPECT_EQ(online::RegisterAccount(client, user), online::Outcome::Done);
+        EXPECT_TRUE(online::LoginAccount(client, nick, "secret1", user));
+        account.user = user;
+        account.user.Pw = "secret1";
+        account.state = online::AccountState::GlobalRating;
+        bridge = std::make_unique<TournamentBridge>(client, account, prompts, network,
+            TournamentBridge::Seams {[this] { return static_cast<QWidget*>(form.get()); }, {},
+                [this](std::shared_ptr<lan::OnlineSeat> seat) { form->SitDownOnline(std::move(seat)); },
+                folder.Options().programFolder, {}});
+        TForm1::Options options = folder.Options();
+        options.seed = 3;
+        options.network = &network;
+        options.tournament = bridge.get();
+        form = std::make_unique<TForm1>(options, prompts);
+        player = std::make_unique<LocalSeatPlayer>(*form, LocalSeatPlayer::Pace {0, 1});
+        player->SetActive(false);
+        form->show();
+        EXPECT_TRUE(form->StartUp());
+        form->EndTitleScreen();
+    }
+
+    // Opens the tournament window and, once it shows, does `act` in it.
+    void InWindow(std::function<void(windows::TFTour3&)> act)
+    {
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* w = qobject_cast<windows::TFTour3*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                act(*w);
+            }
+        });
+        poll.start();
+        EXPECT_TRUE(bridge->Open(form->EditSettings()));
+    }
+
+    ScratchProgram folder;
+    QuietPrompts prompts;
+    online::ServiceClient client;
+    online::ClubAccount account;
+    std::unique_ptr<TournamentBridge> bridge;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<LocalSeatPlayer> player;
+};
+
+TEST(TournamentBridge, ThreeWindowsTakeOneTablePlayAndAreCounted)
+{
+    const std::uint16_t base = FreeBase();
+    ASSERT_NE(base, 0);
+    Tournament tournament(base);
+    ASSERT_TRUE(tournament.ready) << "the service or the game server did not start";
+    lan::SocketNetwork network {QHostAddress::LocalHost};
+    Computer ann("ann", tournament.site, network);
+    Computer bob("bob", tournament.site, network);
+    Computer cid("cid", tournament.site, network);
+
+    // Each takes a place of table 2 with a click; the window closes once its seat has joined.
+    const char* const buttons[] = {"ButtonT02a", "ButtonT02b", "ButtonT02c"};
+    int i = 0;
+    for (Computer* c : {&ann, &bob, &cid}) {
+        const QString name = QString::fromLatin1(buttons[i++]);
+        c->InWindow([name](windows::TFTour3& w) {
+            EXPECT_TRUE(w.ServerText()->text().startsWith("Server On"));
+            w.findChild<QPushButton*>(name)->click();
+        });
+        ASSERT_EQ(c->form->currentScreen(), TForm1::Screen::Table) << name.toStdString();
+        EXPECT_TRUE(c->prompts.attention.isEmpty()) << c->prompts.attention.join(";").toStdString();
+    }
+    ASSERT_TRUE(WaitFor([&] {
+        for (const Computer* c : {&ann, &bob, &cid})
+            if (!c->form->session() || c->form->session()->table().rec.dealCounter == 0) return false;
+        return true;
+    }, 20000));
+    // The nicks of the table, read again at the deal, and the pictures stored for the bid bars.
+    EXPECT_TRUE(std::filesystem::exists(ann.folder.Options().programFolder / "History" / "cid.bmp"));
+
+    // After the game every window opens the tournament window again; it shows the game counted.
+    QStringList cards;
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* w = qobject_cast<windows::TFTour3*>(QApplication::activeModalWidget())) {
+            cards << w->Card()->text();
+            w->reject();
+        }
+    });
+    closer.start();
+    for (Computer* c : {&ann, &bob, &cid}) {
+        c->player->SetActive(true);
+        c->player->Step();
+    }
+    QElapsedTimer played;
+    played.start();
+    ASSERT_TRUE(WaitFor([&] { return cards.size() == 3; }, 180000));
+    std::fprintf(stderr, "game played in %lld ms\n", static_cast<long long>(played.elapsed()));
+    // The game server saves the results on a thread of its own: the top ten holds all three soon after.
+    std::vector<online::TourTopRow> top;
+    EXPECT_TRUE(WaitFor([&] { return online::ReadTourTop(ann.client, online::TourOrder::Games, top) && top.size() == 3; }, 10000));
+    for (const auto& row : top) EXPECT_EQ(row.player.Kon, 1) << row.player.Nick;
+    for (const Computer* c : {&ann, &bob, &cid})
+        EXPECT_TRUE(c->prompts.attention.isEmpty()) << c->prompts.attention.join(";").toStdString();
+}
+
+} // namespace
+} // namespace corvane
