@@ -91,7 +91,7 @@ bool SecondRoundDecision(Table& t, Effects& out, int e, Byte suit, Origin origin
     return true;
 }
 
-void TakeUpCard(Table& t, Effects& out, Origin origin)
+void TakeUpCard(Table& t, Effects& out, Origin origin, PutOutChooser* chooser)
 {
     GameRecord& rec = t.rec;
     if (origin == Origin::Here) out.Emit(effect::Announce {Message::Take});
@@ -114,7 +114,7 @@ void TakeUpCard(Table& t, Effects& out, Origin origin)
     out.Emit(effect::Pause {500});
 
     if (PutsOutHere(t.setup, d))
-        PutOut(t, out, d, ChoosePutOut(hand.slots, rec.trump), Origin::Everywhere);
+        PutOut(t, out, d, chooser ? chooser->PutOut(rec, d) : ChoosePutOut(hand.slots, rec.trump), Origin::Everywhere);
     else if (d == 3)
         rec.state = State::HumanPutOut;
     if (IsLan(t.setup.mode)) out.Emit(effect::Pause {1500});

@@ -23,4 +23,9 @@ int ExpertDecider::Card(const GameRecord& rec, const expert::DealWitness& seen, 
     return expert_.CardToPlay(rec, seen, p, rng_);
 }
 
+int ExpertDecider::PutOut(const GameRecord& rec, const expert::DealWitness& seen, int p)
+{
+    return expert_.PutOut(rec, seen, p, rng_);
+}
+
 } // namespace corvane

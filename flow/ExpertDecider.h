@@ -17,6 +17,7 @@ public:
     bool FirstRound(const GameRecord& rec, const expert::DealWitness& seen, int p) override;
     Byte SecondRound(const GameRecord& rec, const expert::DealWitness& seen, int p) override;
     int Card(const GameRecord& rec, const expert::DealWitness& seen, int p) override;
+    int PutOut(const GameRecord& rec, const expert::DealWitness& seen, int p) override;
 
 private:
     expert::ExpertPlayer expert_;

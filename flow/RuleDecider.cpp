@@ -20,4 +20,9 @@ int RuleDecider::Card(const GameRecord& rec, const expert::DealWitness&, int p)
     return ChooseCard(rec, p);
 }
 
+int RuleDecider::PutOut(const GameRecord& rec, const expert::DealWitness&, int p)
+{
+    return ChoosePutOut(rec.hands[p].slots, rec.trump);
+}
+
 } // namespace corvane

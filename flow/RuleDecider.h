@@ -10,6 +10,7 @@ public:
     bool FirstRound(const GameRecord& rec, const expert::DealWitness& seen, int p) override;
     Byte SecondRound(const GameRecord& rec, const expert::DealWitness& seen, int p) override;
     int Card(const GameRecord& rec, const expert::DealWitness& seen, int p) override;
+    int PutOut(const GameRecord& rec, const expert::DealWitness& seen, int p) override;
 };
 
 } // namespace corvane

@@ -16,6 +16,8 @@ public:
     virtual Byte SecondRound(const GameRecord& rec, const expert::DealWitness& seen, int p) = 0;
     // The hand index of a legal card for position p on turn.
     virtual int Card(const GameRecord& rec, const expert::DealWitness& seen, int p) = 0;
+    // Hand index 1..6 of the card the dealer p puts out, holding the up-card.
+    virtual int PutOut(const GameRecord& rec, const expert::DealWitness& seen, int p) = 0;
 };
 
 } // namespace corvane

@@ -44,6 +44,21 @@ void Press(ButtonModel& b, Caption caption, bool enabled)
     b.enabled = enabled;
 }
 
+// The computer dealer's put-out goes to the table's chosen players with what the dealer saw.
+class SeatPutOut final : public PutOutChooser {
+public:
+    SeatPutOut(SeatDecider& players, const WitnessKeeper& witness)
+        : players_(players)
+        , witness_(witness)
+    {
+    }
+    int PutOut(const GameRecord& rec, int d) override { return players_.PutOut(rec, witness_.For(d), d); }
+
+private:
+    SeatDecider& players_;
+    const WitnessKeeper& witness_;
+};
+
 } // namespace
 
 void TableFlow::Emit(const Effect& e)
@@ -140,9 +155,11 @@ Outcome TableFlow::PressMain()
     case State::FirstRound3:
         FirstRoundDecision(table_, *this, 3, Bid::Play, Origin::Here);
         break;
-    case State::Take:
-        TakeUpCard(table_, *this, Origin::Here);
+    case State::Take: {
+        SeatPutOut chooser(Computers(), witness_);
+        TakeUpCard(table_, *this, Origin::Here, &chooser);
         break;
+    }
     case State::BeforePlay:
         StartPlay(table_, *this, Origin::Here);
         break;
@@ -317,10 +334,12 @@ Outcome TableFlow::ApplyRemote(Message message, Byte param)
                 Origin::Received))
             return Outcome::Refused("not a suit that may be named");
         return Outcome::Done();
-    case Message::Take:
+    case Message::Take: {
         if (s != State::Take) break;
-        TakeUpCard(table_, *this, Origin::Received);
+        SeatPutOut chooser(Computers(), witness_);
+        TakeUpCard(table_, *this, Origin::Received, &chooser);
         return Outcome::Done();
+    }
     case Message::PutOut:
         if (s != State::Take || rec.dealer == 3 || rec.hands[rec.dealer].count != 6) break;
         if (!PutOut(table_, *this, rec.dealer, param, Origin::Received))

@@ -46,8 +46,18 @@ public:
         EXPECT_TRUE(IsLegalPlay(rec, p, i)) << "position " << p << " index " << i;
         return i;
     }
+    int PutOut(const GameRecord& rec, const expert::DealWitness& seen, int p) override
+    {
+        EXPECT_EQ(p, rec.dealer);
+        EXPECT_EQ(rec.hands[p].count, 6) << "the dealer holds the up-card";
+        EXPECT_EQ(seen.ownPutOut, kNoCard) << "nothing is put out yet";
+        ++decisions[3];
+        const int i = inner_->PutOut(rec, seen, p);
+        EXPECT_TRUE(i >= 1 && i <= 6 && IsRealCard(rec.hands[p].slots[i].card)) << "index " << i;
+        return i;
+    }
 
-    std::array<int, 3> decisions {}; // first round, second round, cards
+    std::array<int, 4> decisions {}; // first round, second round, cards, put-outs
 
 private:
     static void Check(const GameRecord& rec, const expert::DealWitness& seen, int p)
@@ -94,6 +104,7 @@ TEST(ExpertSeats, DecideEveryComputerTurnWithTheWitnessOfTheDealAndOnlyLegalMove
     PlayGame(flow, host);
     EXPECT_GT(seats.decisions[0], 0);
     EXPECT_GT(seats.decisions[2], 0);
+    EXPECT_GT(seats.decisions[3], 0) << "a computer dealer's put-out is the chosen players' too";
 }
 
 TEST(ExpertSeats, TheSameSeedsPlayTheSameGame)
@@ -127,6 +138,7 @@ public:
     bool FirstRound(const GameRecord&, const expert::DealWitness&, int) override { return Asked(); }
     Byte SecondRound(const GameRecord&, const expert::DealWitness&, int) override { return Asked(); }
     int Card(const GameRecord&, const expert::DealWitness&, int) override { return Asked(); }
+    int PutOut(const GameRecord&, const expert::DealWitness&, int) override { return Asked(); }
 
 private:
     static bool Asked()
