@@ -474,7 +474,7 @@ void addDialogPictures(ImageSet& set)
     const std::pair<const char*, W> titles[] = {{"Count", W::GeneralScore}, {"Trump", W::ChoiceTrump},
         {"Radio", W::Radio}, {"History", W::HistoryOfGames}, {"About", W::About}, {"Welcome", W::Welcome},
         {"Wait", W::PleaseWaitConnection}, {"TopTen", W::TopTen}, {"Passport", W::Passport},
-        {"Statistics", W::Statistics}};
+        {"Statistics", W::Statistics}, {"Account", W::MyAccount}, {"AboutMe", W::AboutMe}};
     for (const auto& [name, entry] : titles)
         forEachPictureLanguage(entry, [&](const QString& suffix, const QString& word) {
             set.add(QLatin1String(name) + suffix, FileKind::Png, drawConciseTitle(word));
@@ -519,6 +519,8 @@ void addDialogPackPictures(ImageSet& set)
         {"GFormTopTen", W::TopTen, {620, 498}},
         {"GFormPass", W::Passport, {420, 290}},
         {"GFormStat", W::Statistics, {480, 422}},
+        {"GFormAcc", W::MyAccount, {690, 558}},
+        {"GFormInfo", W::AboutMe, {460, 628}},
     };
     for (const auto& w : windows) {
         const QString name = QLatin1String(w.name);

@@ -59,8 +59,10 @@ endforeach()
 # The account window signed out, a member's in Russian and its points tab, and the profile window.
 paint(account 690 532 account)
 paint(account-member 690 532 account --kind account --language 1)
-paint(account-points 690 532 account --kind account --page 2 --design 3)
+paint(account-points 690 558 account --kind account --page 2 --design 3)
 paint(profile 460 602 profile --language 1)
+paint(account-d4 690 558 account --kind account --design 4)
+paint(profile-d4 460 628 profile --design 4 --language 1)
 # The chat window with a sample room; it wears design 1 where the pack has no chat window picture.
 paint(chat 640 542 chat --language 1)
 paint(chat-d4 640 542 chat --design 4)
