@@ -23,7 +23,7 @@ using words::W;
 
 namespace {
 
-online::PlayedAs PlayedAsOf(TableMode mode)
+online::PlayedAs PlayedAsOf(TableMode mode, int seat)
 {
     switch (mode) {
     case TableMode::Offline:
@@ -37,7 +37,7 @@ online::PlayedAs PlayedAsOf(TableMode mode)
     case TableMode::Online:
         break;
     }
-    return online::PlayedAs::OnlineOther;
+    return seat == 1 ? online::PlayedAs::OnlineSeat1 : online::PlayedAs::OnlineOther;
 }
 
 std::string RatingText(double rating)
@@ -99,7 +99,7 @@ void ResultsBridge::GameEnded(const FinishedGame& game, storage::Settings& setti
     // An unfinished game is no result; a rated one keeps its charge.
     if (game.end.how != GameEnd::How::Completed) return;
     language_ = settings.language;
-    const online::PlayedAs as = PlayedAsOf(game.mode);
+    const online::PlayedAs as = PlayedAsOf(game.mode, game.seat);
     const int result = game.end.localResult;
     bool cycleCompleted = game.localCycle.has_value();
     if (game.rated) {

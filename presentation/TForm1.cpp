@@ -677,6 +677,7 @@ void TForm1::SitDown(const TableSetup& setup, const std::array<QString, 3>& name
     changeName_->setEnabled(true);
     update();
     player_.mode = setup.mode;
+    seat_ = setup.seat;
     session_.reset(new GameSession(std::move(link), rng_.Next(), this));
     const bool experts = setup.mode == TableMode::Offline && settings_.aids.players == storage::ComputerPlayers::Expert;
     if (experts) session_->UseExpertPlayers();
@@ -733,7 +734,7 @@ void TForm1::GameLeftTable(const GameEnd& end)
     ShowWaitNotice(false);
     BuildMenuScreen();
     if (cycle && prompts_.EndGame(*cycle)) storage::SetDialogDesign(settings_, 1);
-    if (options_.results) options_.results->GameEnded({end, player_.mode, ratedGame_, cycle}, settings_);
+    if (options_.results) options_.results->GameEnded({end, player_.mode, ratedGame_, cycle, seat_}, settings_);
     ratedGame_ = false;
     if (settings_.music) PlayMusic(true);
 }

@@ -237,6 +237,7 @@ private:
 
     PlayerAtTable player_; // the local player of the running game
     bool ratedGame_ = false; // the running game is played for the account's global rating
+    int seat_ = 1; // the local player's seat at the running game's table
     // Last: a recording finished on destruction may still report through the members above.
     GameRecording recording_;
 };

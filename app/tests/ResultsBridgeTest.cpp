@@ -24,9 +24,10 @@ protected:
         return stat;
     }
 
-    static FinishedGame Completed(int result, int gameNumber, TableMode mode = TableMode::Offline)
+    static FinishedGame Completed(int result, int gameNumber, TableMode mode = TableMode::Offline, int seat = 1)
     {
         FinishedGame game;
+        game.seat = seat;
         game.end.how = GameEnd::How::Completed;
         game.end.localResult = result;
         game.end.gameNumber = gameNumber;
@@ -51,6 +52,8 @@ TEST_F(ResultsBridgeTest, EveryGameUploadsItsDealsAndSoundsItsResult)
     bridge_.GameEnded(Completed(30, 3), settings_);
     bridge_.GameEnded(Completed(-40, 4), settings_);
     bridge_.GameEnded(Completed(50, 1, TableMode::LanHostWithComputer), settings_);
+    bridge_.GameEnded(Completed(20, 1, TableMode::Online, 1), settings_);
+    bridge_.GameEnded(Completed(20, 1, TableMode::Online, 2), settings_);
     FinishedGame left = Completed(90, 5);
     left.end.how = GameEnd::How::LeftEarly;
     bridge_.GameEnded(left, settings_);
@@ -60,7 +63,9 @@ TEST_F(ResultsBridgeTest, EveryGameUploadsItsDealsAndSoundsItsResult)
     EXPECT_EQ(stat.StatX[2], 30);
     EXPECT_EQ(stat.StatX[3], 40);
     EXPECT_EQ(stat.StatX[4], 1); // the LAN host's game
-    EXPECT_EQ(heard_, (std::vector<Sound>{Sound::GoodResult, Sound::BadResult, Sound::GoodResult}));
+    EXPECT_EQ(stat.StatX[5], 1); // online seat 1's game
+    EXPECT_EQ(heard_, (std::vector<Sound>{Sound::GoodResult, Sound::BadResult, Sound::GoodResult, Sound::GoodResult,
+                          Sound::GoodResult}));
 }
 
 TEST_F(ResultsBridgeTest, StartUpCountsTheFirstStartOnce)

@@ -20,6 +20,7 @@ struct FinishedGame {
     bool rated = false; // it ran for the global rating
     // The local list's completed cycle (the local end-of-game window has been shown for it).
     std::optional<CycleEnd> localCycle;
+    int seat = 1; // the local player's seat at a networked table
 };
 
 class ResultsDesk {
