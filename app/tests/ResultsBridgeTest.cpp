@@ -177,6 +177,18 @@ TEST_F(ResultsBridgeTest, RatedGameThroughTheDesk)
     EXPECT_NEAR(stored.Rating, 30.05, 1e-6);
     EXPECT_EQ(account_.state, online::AccountState::LocalResults);
 
+    // The rating top ten and the tournament's table read through the same window reader.
+    const auto rating = bridge_.ReadTable(windows::WorldTable::AccountRating);
+    ASSERT_TRUE(rating);
+    ASSERT_EQ(rating->size(), 1u);
+    EXPECT_EQ((*rating)[0].nick, "rita");
+    EXPECT_EQ((*rating)[0].value, "30.05");
+    EXPECT_EQ((*rating)[0].country, "1-030");
+    EXPECT_EQ((*rating)[0].sex, "F");
+    const auto tour = bridge_.ReadTable(windows::WorldTable::OnlineTournament);
+    ASSERT_TRUE(tour);
+    EXPECT_TRUE(tour->empty());
+
     ServiceStatistics panel(client_);
     EXPECT_EQ(panel.Counter(), 1);
     EXPECT_EQ(panel.Points("rita"), 0);
