@@ -24,7 +24,8 @@ void AccountBridge::StartUp(storage::Settings& settings)
 
 void AccountBridge::ShowAccount()
 {
-    windows::TFAcc1::Show(parent_ ? parent_() : nullptr, *this, look_());
+    const bool fellBack = windows::TFAcc1::Show(parent_ ? parent_() : nullptr, *this, look_());
+    if (fellBack && designLost_) designLost_();
 }
 
 QImage AccountBridge::Picture() const

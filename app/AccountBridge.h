@@ -21,6 +21,9 @@ public:
     AccountBridge(online::ServiceClient& client, online::ClubAccount& account, storage::AccountFile file,
                   Prompts& prompts, std::function<QWidget*()> parent, std::function<windows::DialogLook()> look);
 
+    // What follows an account window whose design needed the missing graphics pack; none: nothing.
+    void SetDesignLost(std::function<void()> lost) { designLost_ = std::move(lost); }
+
     storage::ServiceAddressUpdate& AddressUpdate() override { return updater_; }
     void StartUp(storage::Settings& settings) override;
     void ShowAccount() override;
@@ -47,6 +50,7 @@ private:
     Prompts& prompts_;
     std::function<QWidget*()> parent_;
     std::function<windows::DialogLook()> look_;
+    std::function<void()> designLost_;
 };
 
 } // namespace corvane

@@ -104,6 +104,7 @@ int main(int argc, char** argv)
     corvane::AccountBridge accountDesk(service, account, corvane::storage::AccountFile::Beside(options.programFolder),
         prompts, [&] { return static_cast<QWidget*>(window); }, [&] { return prompts.Look(); });
     options.account = &accountDesk;
+    accountDesk.SetDesignLost([&] { prompts.DesignKept(true); });
     // The online tournament: its window, the seat at the game server's table, the players' pictures.
     corvane::TournamentBridge tournament(service, account, prompts, network,
         {[&] { return static_cast<QWidget*>(window); }, [&](corvane::Sound sound) { sounds.Play(sound, [] {}); },

@@ -81,10 +81,11 @@ TFAcc1::TFAcc1(AccountWork& work, const DialogLook& look, QWidget* parent)
     Refresh();
 }
 
-void TFAcc1::Show(QWidget* parent, AccountWork& work, const DialogLook& look)
+bool TFAcc1::Show(QWidget* parent, AccountWork& work, const DialogLook& look)
 {
     TFAcc1 window(work, look, parent);
     window.exec();
+    return window.DesignFellBack();
 }
 
 QString TFAcc1::Text(W entry) const

@@ -23,7 +23,8 @@ public:
 
     TFAcc1(AccountWork& work, const DialogLook& look, QWidget* parent = nullptr);
 
-    static void Show(QWidget* parent, AccountWork& work, const DialogLook& look);
+    // True when its design needed the graphics pack, which was missing.
+    static bool Show(QWidget* parent, AccountWork& work, const DialogLook& look);
 
     void ShowTab(Tab tab);
     // The plan the window shows now, for its tests.

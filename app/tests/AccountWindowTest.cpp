@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -143,6 +144,20 @@ TEST_F(AccountWindowTest, ANewAccountStartsFromRussiaWithItsFlag)
     window->ContinentBox()->setCurrentIndex(5);
     EXPECT_EQ(window->CountryBox()->count(), 55);
     EXPECT_EQ(window->CountryBox()->currentData().toString(), QStringLiteral("6-000"));
+}
+
+TEST_F(AccountWindowTest, ADesignWithoutItsPackFallsBackAndSaysSo)
+{
+    windows::DialogLook look;
+    look.design = 4; // no pack pictures are given: the pack counts as missing
+    AccountBridge bridge(client_, account_, File(), prompts_, [] { return nullptr; }, [look] { return look; });
+    int lost = 0;
+    bridge.SetDesignLost([&] { ++lost; });
+    QTimer::singleShot(0, [] {
+        if (QWidget* window = QApplication::activeModalWidget()) window->close();
+    });
+    bridge.ShowAccount();
+    EXPECT_EQ(lost, 1);
 }
 
 TEST_F(AccountWindowTest, TransferRefusalsAreToldBeforeAnythingIsSent)
