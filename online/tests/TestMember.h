@@ -3,22 +3,15 @@
 
 #include <string>
 
-#include "online/rules/ServiceRecords.h"
+#include "SampleMember.h"
 
 namespace corvane::online::testing {
 
 inline TQelUser TestMember(const std::string& nick)
 {
-    TQelUser user;
-    user.Nick = nick;
-    user.Pw = "secret1";
-    user.City = "Oslo";
+    TQelUser user = SampleMember(nick, "Oslo", nick + "@mail.no");
     user.Country1 = "Norway";
     user.Country2 = "1-030";
-    user.Sex = "F";
-    user.EMail = nick + "@mail.no";
-    user.DateR = "13.12.2026";
-    user.R01 = user.R02 = user.R03 = "xxx";
     return user;
 }
 
