@@ -9,6 +9,7 @@
 #include "online/tests/SlowServer.h"
 #include "storage/PasswordCipher.h"
 #include "tests/support/CountingPrompts.h"
+#include "tests/support/ScratchProgram.h"
 #include "windows/AccountPicture.h"
 #include "windows/TFAcc1.h"
 #include "windows/TFAcc2.h"
@@ -299,6 +300,35 @@ TEST(AccountServiceDown, NothingHangsAndTheGameGoesOn)
     EXPECT_EQ(prompts.attentions, QStringList {English(W::LoginFailed)});
     EXPECT_EQ(account.state, AccountState::SignedOut);
     EXPECT_LT(clock.elapsed(), 3000);
+}
+
+// The real main window with the account desk: the start-up logs in from the remembered login once the
+// settings are read, and the menu's account link opens the account window.
+TEST_F(AccountWindowTest, TheMainWindowLogsInAtStartAndOpensTheAccountWindow)
+{
+    ASSERT_EQ(online::RegisterAccount(client_, online::testing::SampleMember("hal", "Oslo", "h@i.no")),
+        online::Outcome::Done);
+    ScratchProgram program {"account-window"};
+    const storage::AccountFile file = storage::AccountFile::Beside(program.path() / "program");
+    ASSERT_TRUE(file.Write({"hal", storage::EncipherPassword("secret1")}));
+    AccountBridge bridge(client_, account_, file, prompts_, [] { return nullptr; }, [] { return windows::DialogLook {}; });
+    TForm1::Options options = program.Options();
+    options.account = &bridge;
+    TForm1 form(options, prompts_);
+    form.show();
+    ASSERT_TRUE(form.StartUp());
+    EXPECT_EQ(account_.state, AccountState::LocalResults);
+    EXPECT_EQ(account_.user.Nick, "hal");
+
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            opened = window->objectName();
+            window->close();
+        }
+    });
+    form.OpenAccount();
+    EXPECT_EQ(opened, QStringLiteral("TFAcc1"));
 }
 
 // Paints on a timer and keeps the longest time between two paints, and whether every paint during a
