@@ -2,12 +2,11 @@
 // to a real corvane-gameserver on the loopback: the deal by seat on every table, the turn clocks, the
 // chat, the game to its end on all three, and the message when a player leaves.
 #include <QImage>
-#include <QProcess>
-#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "OnlineTestSupport.h"
 #include "lan/OnlineSeat.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "presentation/TForm1.h"
@@ -17,70 +16,17 @@
 namespace corvane {
 namespace {
 
-// Ten free ports in a row, as the game server needs one per table.
-std::uint16_t FreeBase()
-{
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        QTcpServer first;
-        if (!first.listen(QHostAddress::LocalHost, 0)) continue;
-        const std::uint16_t base = first.serverPort();
-        first.close();
-        if (base > 65000) continue;
-        bool free = true;
-        for (std::uint16_t p = base; p < base + 10 && free; ++p) {
-            QTcpServer probe;
-            free = probe.listen(QHostAddress::LocalHost, p);
-        }
-        if (free) return base;
-    }
-    return 0;
-}
-
 // The real game server, stopped at the end.
 struct GameServer {
     explicit GameServer(std::uint16_t base)
     {
         process.setProgram(QStringLiteral(CORVANE_GAMESERVER_PATH));
         process.setArguments({"--port-base", QString::number(base), "--tables", "2", "--seed", "11", "--away-seconds", "1"});
-        process.start();
-        if (!process.waitForStarted(10000)) return;
-        while (process.waitForReadyRead(10000) || process.canReadLine())
-            if (process.canReadLine() && process.readLine().startsWith("listening on")) {
-                ready = true;
-                break;
-            }
+        ready = !testing::StartListening(process).isEmpty();
     }
-    ~GameServer()
-    {
-        process.terminate();
-        if (!process.waitForFinished(5000)) process.kill();
-    }
+    ~GameServer() { testing::StopProcess(process); }
     QProcess process;
     bool ready = false;
-};
-
-// Records what the window told the player.
-class OnlinePrompts final : public Prompts {
-public:
-    void Error(const QString& text) override { attention << text; }
-    void Information(const QString&) override { }
-    bool AskYesNo(const QString&) override { return true; }
-    void Attention(const QString& line1, const QString& line2, const QString&) override { attention << line1 + "|" + line2; }
-    PlayerEntry Welcome(int, const std::optional<storage::Member>&, const QString&, const std::optional<QString>&) override
-    {
-        return {};
-    }
-    PlayerEntry WelcomeLan(int, const std::optional<storage::Member>&, const QString&, storage::Settings&,
-        const LanStarter&) override
-    {
-        return {};
-    }
-    WaitAnswer Wait(LanJoin, const std::function<void(WaitWindow*)>&) override { return WaitAnswer::Cancel; }
-    Byte Trump(Byte) override { return Suit::None; }
-    void GeneralCount(const QString&, const storage::TCount&) override { }
-    void NotYet() override { }
-
-    QStringList attention;
 };
 
 // One computer at the table: its folder, main window, seat and the person at it.
@@ -109,7 +55,7 @@ struct Computer {
     }
 
     ScratchProgram folder;
-    OnlinePrompts prompts;
+    testing::RecordingPrompts prompts;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<LocalSeatPlayer> player;
     std::shared_ptr<lan::OnlineSeat> seat;
@@ -129,7 +75,7 @@ struct OnlineTableTest : ::testing::Test {
     }
 
     lan::SocketNetwork network {QHostAddress::LocalHost};
-    std::uint16_t base = FreeBase();
+    std::uint16_t base = testing::FreeTenPorts();
     GameServer server {base};
     Computer ann {"online-ann", network, 1, base};
     Computer bob {"online-bob", network, 2, base};

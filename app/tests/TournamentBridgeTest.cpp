@@ -3,18 +3,18 @@
 // to its end, the window opens again with the game counted, and the top ten holds all three.
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QPushButton>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include "OnlineTestSupport.h"
 #include "app/TournamentBridge.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "online/ServiceOperations.h"
 #include "online/TourOperations.h"
+#include "online/tests/TestMember.h"
 #include "presentation/TForm1.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/ScratchProgram.h"
@@ -24,66 +24,6 @@ namespace corvane {
 namespace {
 
 constexpr const char* kKey = "key-of-the-bridge-test-server-01";
-
-std::uint16_t FreeBase()
-{
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        QTcpServer first;
-        if (!first.listen(QHostAddress::LocalHost, 0)) continue;
-        const std::uint16_t base = first.serverPort();
-        first.close();
-        if (base > 65000) continue;
-        bool free = true;
-        for (std::uint16_t p = base; p < base + 10 && free; ++p) {
-            QTcpServer probe;
-            free = probe.listen(QHostAddress::LocalHost, p);
-        }
-        if (free) return base;
-    }
-    return 0;
-}
-
-// Starts a program and waits for its "listening on" line; the rest of the line.
-QString StartListening(QProcess& process)
-{
-    process.start();
-    if (!process.waitForStarted(10000)) return {};
-    while (process.waitForReadyRead(10000) || process.canReadLine()) {
-        if (!process.canReadLine()) continue;
-        const QString line = QString::fromUtf8(process.readLine()).trimmed();
-        if (line.startsWith(QStringLiteral("listening on "))) return line.mid(13);
-    }
-    return {};
-}
-
-void Stop(QProcess& process)
-{
-    process.terminate();
-    if (!process.waitForFinished(5000)) process.kill();
-    process.waitForFinished(5000);
-}
-
-class QuietPrompts final : public Prompts {
-public:
-    void Error(const QString& text) override { attention << text; }
-    void Information(const QString&) override { }
-    bool AskYesNo(const QString&) override { return true; }
-    void Attention(const QString& line1, const QString& line2, const QString&) override { attention << line1 + "|" + line2; }
-    PlayerEntry Welcome(int, const std::optional<storage::Member>&, const QString&, const std::optional<QString>&) override
-    {
-        return {};
-    }
-    PlayerEntry WelcomeLan(int, const std::optional<storage::Member>&, const QString&, storage::Settings&,
-        const LanStarter&) override
-    {
-        return {};
-    }
-    WaitAnswer Wait(LanJoin, const std::function<void(WaitWindow*)>&) override { return WaitAnswer::Cancel; }
-    Byte Trump(Byte) override { return Suit::None; }
-    void GeneralCount(const QString&, const storage::TCount&) override { }
-    void NotYet() override { }
-    QStringList attention;
-};
 
 // The service with game 81's server set to the game server on `base`, and that game server.
 struct Tournament {
@@ -99,19 +39,19 @@ struct Tournament {
         admin.waitForFinished(20000);
         service.setProgram(QStringLiteral(CORVANE_SERVICE_PATH));
         service.setArguments({"--port", "0", "--write-rate", "0", "--db", db});
-        site = "http://127.0.0.1:" + StartListening(service).toStdString();
+        site = "http://127.0.0.1:" + testing::StartListening(service).toStdString();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CORVANE_GAMESERVER_KEY"), QString::fromLatin1(kKey));
         gameServer.setProcessEnvironment(env);
         gameServer.setProgram(QStringLiteral(CORVANE_GAMESERVER_PATH));
         gameServer.setArguments({"--port-base", QString::number(base), "--tables", "10", "--seed", "5", "--service",
             QString::fromStdString(site)});
-        ready = site.size() > 17 && !StartListening(gameServer).isEmpty();
+        ready = site.size() > 17 && !testing::StartListening(gameServer).isEmpty();
     }
     ~Tournament()
     {
-        Stop(gameServer);
-        Stop(service);
+        testing::StopProcess(gameServer);
+        testing::StopProcess(service);
     }
     QTemporaryDir folder;
     QProcess service;
@@ -126,16 +66,7 @@ struct Computer {
         : folder("bridge-" + nick)
         , client(online::ServiceAddresses::Under(site))
     {
-        online::TQelUser user;
-        user.Nick = nick;
-        user.Pw = "secret1";
-        user.City = "Oslo";
-        user.Country1 = "Europe";
-        user.Country2 = "1-001";
-        user.Sex = "F";
-        user.EMail = nick + "@mail.ru";
-        user.DateR = "13.12.2026";
-        user.R01 = user.R02 = user.R03 = "xxx";
+        online::TQelUser user = online::testing::TestMember(nick);
         EXPECT_EQ(online::RegisterAccount(client, user), online::Outcome::Done);
         EXPECT_TRUE(online::LoginAccount(client, nick, "secret1", user));
         account.user = user;
@@ -173,7 +104,7 @@ struct Computer {
     }
 
     ScratchProgram folder;
-    QuietPrompts prompts;
+    testing::RecordingPrompts prompts;
     online::ServiceClient client;
     online::ClubAccount account;
     std::unique_ptr<TournamentBridge> bridge;
@@ -183,7 +114,7 @@ struct Computer {
 
 TEST(TournamentBridge, ThreeWindowsTakeOneTablePlayAndAreCounted)
 {
-    const std::uint16_t base = FreeBase();
+    const std::uint16_t base = testing::FreeTenPorts();
     ASSERT_NE(base, 0);
     Tournament tournament(base);
     ASSERT_TRUE(tournament.ready) << "the service or the game server did not start";

@@ -2,22 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "OrderedDeck.h"
+
 #include "lan/TableMessage.h"
 
 namespace corvane::lan {
 namespace {
 
-// A deck in order: nines, tens, … of hearts, diamonds, clubs, spades.
-Deck OrderedDeck()
-{
-    Deck deck;
-    static constexpr Byte kRanks[] = {Rank::Nine, Rank::Ten, Rank::Jack, Rank::Queen, Rank::King, Rank::Ace};
-    static constexpr Byte kSuits[] = {Suit::Hearts, Suit::Diamonds, Suit::Clubs, Suit::Spades};
-    int i = 1;
-    for (const Byte r : kRanks)
-        for (const Byte s : kSuits) deck[i++] = SlotOf(Card {r, s});
-    return deck;
-}
+using test::OrderedDeck;
 
 TEST(OnlineFrames, SentFramesArePaddedToTwentyWithTheSeatLast)
 {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "OrderedDeck.h"
+
 #include "LanFixture.h"
 #include "lan/OnlineFrames.h"
 #include "lan/TableMessage.h"
@@ -14,16 +16,7 @@ using test::Reports;
 
 constexpr std::uint16_t kTablePort = 25706;
 
-Deck OrderedDeck()
-{
-    Deck deck;
-    static constexpr Byte kRanks[] = {Rank::Nine, Rank::Ten, Rank::Jack, Rank::Queen, Rank::King, Rank::Ace};
-    static constexpr Byte kSuits[] = {Suit::Hearts, Suit::Diamonds, Suit::Clubs, Suit::Spades};
-    int i = 1;
-    for (const Byte r : kRanks)
-        for (const Byte s : kSuits) deck[i++] = SlotOf(Card {r, s});
-    return deck;
-}
+using test::OrderedDeck;
 
 // The server's end of one seat's connection, and what the seat reported.
 class OnlineSeatTest : public ::testing::Test {

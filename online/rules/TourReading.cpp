@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
-#include "Numbers.h"
-#include "ReplyReading.h"
+#include "FieldTake.h"
 
 namespace corvane::online {
 
 namespace {
 
-void Take(const std::vector<std::string>& fields, std::size_t index, std::string& field)
-{
-    if (const auto text = FieldAt(fields, index)) field = *text;
-}
-
-void Take(const std::vector<std::string>& fields, std::size_t index, int& field)
+void TakeWhole(const std::vector<std::string>& fields, std::size_t index, int& field)
 {
     // The service may write a rating with a fraction; the record keeps whole points.
     if (const auto text = FieldAt(fields, index))
@@ -24,14 +18,14 @@ void Take(const std::vector<std::string>& fields, std::size_t index, int& field)
 // The eight player fields starting at `first`.
 void TakeClient(const std::vector<std::string>& fields, std::size_t first, TQelClient& c)
 {
-    Take(fields, first, c.Nick);
-    Take(fields, first + 1, c.Score);
-    Take(fields, first + 2, c.Kon);
-    Take(fields, first + 3, c.Rating);
-    Take(fields, first + 4, c.Country);
-    Take(fields, first + 5, c.City);
-    Take(fields, first + 6, c.Sex);
-    Take(fields, first + 7, c.IP);
+    TakeField(fields, first, c.Nick);
+    TakeWhole(fields, first + 1, c.Score);
+    TakeWhole(fields, first + 2, c.Kon);
+    TakeWhole(fields, first + 3, c.Rating);
+    TakeField(fields, first + 4, c.Country);
+    TakeField(fields, first + 5, c.City);
+    TakeField(fields, first + 6, c.Sex);
+    TakeField(fields, first + 7, c.IP);
 }
 
 } // namespace
@@ -44,11 +38,11 @@ std::array<TQelTable_3, 10> ReadTourTables(std::string_view reply)
         const int t = number ? ReadInt(*number) : 0;
         if (t < 1 || t > 10) continue;
         TQelTable_3 table;
-        Take(fields, 2, table.server.IP);
-        Take(fields, 3, table.server.Port);
-        Take(fields, 4, table.server.Free);
-        Take(fields, 5, table.server.R1);
-        Take(fields, 6, table.server.R2);
+        TakeField(fields, 2, table.server.IP);
+        TakeWhole(fields, 3, table.server.Port);
+        TakeWhole(fields, 4, table.server.Free);
+        TakeWhole(fields, 5, table.server.R1);
+        TakeField(fields, 6, table.server.R2);
         for (std::size_t p = 0; p < 3; ++p) TakeClient(fields, 7 + 8 * p, table.places[p]);
         tables[static_cast<std::size_t>(t - 1)] = table;
     }
@@ -67,11 +61,11 @@ bool ReadTourServer(std::string_view reply, TourServer& server)
     if (reply.find('$') == std::string_view::npos) return false;
     const std::vector<std::string> fields = ReadRecord(reply, '*');
     std::string state = "N";
-    Take(fields, 1, state);
+    TakeField(fields, 1, state);
     server.on = state == "Y";
-    Take(fields, 2, server.address);
-    Take(fields, 3, server.basePort);
-    Take(fields, 4, server.name);
+    TakeField(fields, 2, server.address);
+    TakeWhole(fields, 3, server.basePort);
+    TakeField(fields, 4, server.name);
     std::replace(server.name.begin(), server.name.end(), '_', ' ');
     return true;
 }
@@ -81,7 +75,7 @@ std::vector<TourTopRow> ReadTourTop(std::string_view reply)
     std::vector<TourTopRow> rows;
     for (const auto& fields : ReadRecords(reply, '*')) {
         TourTopRow row;
-        Take(fields, 1, row.place);
+        TakeWhole(fields, 1, row.place);
         TakeClient(fields, 2, row.player);
         row.player.IP = "0.0.0.0";
         rows.push_back(row);

@@ -1,5 +1,6 @@
 // The tournament operations against the real service: places taken, read back and left.
 #include "LocalService.h"
+#include "TestMember.h"
 #include "online/ServiceOperations.h"
 #include "online/TourOperations.h"
 
@@ -14,16 +15,7 @@ protected:
     {
         ASSERT_GT(service_.Port(), 0) << "corvane-service did not start";
         for (const char* nick : {"ann", "bob"}) {
-            TQelUser user;
-            user.Nick = nick;
-            user.Pw = "secret1";
-            user.City = "Oslo";
-            user.Country1 = "Europe";
-            user.Country2 = "1-001";
-            user.R01 = user.R02 = user.R03 = "xxx";
-            user.Sex = "F";
-            user.EMail = std::string(nick) + "@mail.ru";
-            user.DateR = "13.12.2026";
+            const TQelUser user = testing::TestMember(nick);
             ASSERT_EQ(RegisterAccount(client_, user), Outcome::Done);
         }
     }
