@@ -264,7 +264,12 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
             const int seat = online_.Setup(false).seat;
             for (int s = 1; s <= 3; ++s) {
                 const QString& name = bySeat[static_cast<std::size_t>(s - 1)];
-                if (!name.isEmpty()) table_->SetName(SeatToPosition(s, seat), name);
+                if (name.isEmpty()) continue;
+                const int p = SeatToPosition(s, seat);
+                table_->SetName(p, name);
+                // The picture the bridge stored for the player, shown over the bid bar.
+                table_->bar(p).SetPicture(QString::fromStdString((files_.folder / "History").string()) + QLatin1Char('/')
+                    + name + QStringLiteral(".bmp"));
             }
             table_->update();
         });
@@ -717,6 +722,7 @@ void TForm1::GameLeftTable(const GameEnd& end)
     const bool online = player_.mode == TableMode::Online;
     online_.Close();
     clocks_->hide();
+    for (int p = 1; p <= 3; ++p) table_->bar(p).SetPicture({});
     table_->chat().hide();
     recording_.Finish();
     session_->presenter().SetView(nullptr);

@@ -1,6 +1,10 @@
 #include "BidBarView.h"
 
+#include <QEnterEvent>
+#include <QFileInfo>
 #include <QPainter>
+#include <QToolTip>
+#include <QUrl>
 
 namespace corvane {
 
@@ -29,6 +33,26 @@ BidBarView::BidBarView(const TableLook& look, QWidget* parent)
     : QWidget(parent)
     , look_(look)
 {
+}
+
+QString BidBarView::PictureBalloon() const
+{
+    if (picture_.isEmpty() || !QFileInfo::exists(picture_)) return {};
+    return QStringLiteral("<img src=\"%1\" width=\"100\" height=\"100\">")
+        .arg(QUrl::fromLocalFile(picture_).toString().toHtmlEscaped());
+}
+
+void BidBarView::enterEvent(QEnterEvent* e)
+{
+    const QString balloon = PictureBalloon();
+    if (!balloon.isEmpty()) QToolTip::showText(e->globalPosition().toPoint(), balloon, this, rect());
+    QWidget::enterEvent(e);
+}
+
+void BidBarView::leaveEvent(QEvent* e)
+{
+    if (!picture_.isEmpty()) QToolTip::hideText();
+    QWidget::leaveEvent(e);
 }
 
 void BidBarView::SetBar(const QString& text, BarColour colour)
