@@ -268,8 +268,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
                 const int p = SeatToPosition(s, seat);
                 table_->SetName(p, name);
                 // The picture the bridge stored for the player, shown over the bid bar.
-                table_->bar(p).SetPicture(QString::fromStdString((files_.folder / "History").string()) + QLatin1Char('/')
-                    + name + QStringLiteral(".bmp"));
+                table_->bar(p).SetPicture(
+                    QString::fromStdString(files_.historyFolder.string()) + QLatin1Char('/') + name + QStringLiteral(".bmp"));
             }
             table_->update();
         });
