@@ -142,6 +142,10 @@ TEST(TournamentBridge, ThreeWindowsTakeOneTablePlayAndAreCounted)
     }, 20000));
     // The nicks of the table, read again at the deal, and the pictures stored for the bid bars.
     EXPECT_TRUE(std::filesystem::exists(ann.folder.Options().programFolder / "History" / "cid.bmp"));
+    // Over each bid bar the player's picture, 100 x 100.
+    ASSERT_TRUE(WaitFor([&] { return !ann.form->table().bar(1).PictureBalloon().isEmpty(); }, 5000));
+    for (int p = 1; p <= 3; ++p) EXPECT_TRUE(ann.form->table().bar(p).PictureBalloon().contains("width=\"100\"")) << p;
+    EXPECT_TRUE(ann.form->table().bar(1).picture().endsWith("/bob.bmp"));
 
     // After the game every window opens the tournament window again; it shows the game counted.
     QStringList cards;
