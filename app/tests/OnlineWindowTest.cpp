@@ -152,6 +152,22 @@ TEST_F(OnlineTableTest, APlayerLeavingEndsTheGameForTheOthers)
     }
 }
 
+TEST_F(OnlineTableTest, TheServerGoingAwayEndsTheGameOnEveryTable)
+{
+    ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
+    server.process.kill();
+    ASSERT_TRUE(WaitFor([this] {
+        return ann.form->currentScreen() == TForm1::Screen::Menu && bob.form->currentScreen() == TForm1::Screen::Menu
+            && cid.form->currentScreen() == TForm1::Screen::Menu;
+    }, 20000));
+    for (const Computer* c : {&ann, &bob, &cid}) {
+        ASSERT_EQ(c->prompts.attention.size(), 1);
+        EXPECT_EQ(c->prompts.attention[0], "Lost connection with the server!|");
+        ASSERT_EQ(c->ends.size(), 1u);
+        EXPECT_EQ(c->ends[0].how, GameEnd::How::BrokenOff);
+    }
+}
+
 TEST_F(OnlineTableTest, APlayerWhoseClockRunsOutLoses)
 {
     ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
