@@ -10,6 +10,12 @@ void TurnClock::Start(int position)
     left_ = position ? kSeconds : 0;
 }
 
+void TurnClock::StartFor(int position, int seconds)
+{
+    position_ = position;
+    left_ = position ? std::max(0, seconds) : 0;
+}
+
 void TurnClock::Clear()
 {
     position_ = 0;

@@ -22,7 +22,11 @@ public:
     static constexpr int kLastSeconds = 7;
 
     void Start(int position);
+    // A countdown of its own at that position: the seconds a player who lost the connection has to come back.
+    void StartFor(int position, int seconds);
     void Clear();
+    // The next Follow restarts the clock even when the game stood still meanwhile.
+    void Forget() { seen_.fill(-1); }
     // Restarts the clock at the acting position whenever the game has moved on since the last call
     // (a decision, a deal, a collected trick); nothing changes while it stands still.
     void Follow(const GameRecord& rec, int localSeat);

@@ -60,8 +60,21 @@ void OnlineTable::Sit(std::shared_ptr<lan::OnlineSeat> seat)
         .left = [this, later](int s) { later([this, s] { Stop(OnlineStop::PlayerLeft, s); }); },
         .timeUp = [this, later](int s) { later([this, s] { Stop(OnlineStop::PlayerTimeUp, s); }); },
         .refusedHere = [this, later] { later([this] { Stop(OnlineStop::Refused, 0); }); },
-        .away = {},
-        .back = {},
+        .away = [this, later](int s, int seconds) {
+            later([this, s, seconds] {
+                if (over_ || !seat_) return;
+                clock_.StartFor(SeatToPosition(s, seat_->seat()), seconds);
+                timer_.start();
+                if (reports_.clockChanged) reports_.clockChanged();
+            });
+        },
+        .back = [this, later](int) {
+            later([this] {
+                if (over_ || !seat_) return;
+                clock_.Forget();
+                Follow(last_);
+            });
+        },
     });
     timer_.start();
 }
@@ -88,9 +101,13 @@ void OnlineTable::SendChat(const QString& text) const
 void OnlineTable::Follow(const GameRecord& rec)
 {
     if (!seat_ || over_) return;
+    last_ = rec;
     const int before = clock_.position();
     clock_.Follow(rec, seat_->seat());
-    if (clock_.position() == 0) timer_.stop();
+    if (clock_.position() == 0)
+        timer_.stop();
+    else if (!timer_.isActive())
+        timer_.start();
     if (clock_.position() != before && reports_.clockChanged) reports_.clockChanged();
 }
 

@@ -1,7 +1,8 @@
 // The online end of the main window for one game: the seat at the game server's table, and its turn
 // clock, which ticks every second, is heard on the local player's turn and ends the game for the player
-// whose own time runs out. What the server reports goes to the window through Reports, each reported
-// once, from the event loop.
+// whose own time runs out. While a player who lost the connection may come back, the clock at that
+// player's place counts the seconds left for it. What the server reports goes to the window through
+// Reports, each reported once, from the event loop.
 #pragma once
 
 #include <array>
@@ -66,6 +67,7 @@ private:
     Reports reports_;
     std::shared_ptr<lan::OnlineSeat> seat_;
     lan::TurnClock clock_;
+    GameRecord last_; // the game as last followed, to pick the clock up again when an away player is back
     QTimer timer_;
     bool over_ = false;
 };

@@ -152,6 +152,17 @@ TEST_F(OnlineTableTest, APlayerLeavingEndsTheGameForTheOthers)
     }
 }
 
+TEST_F(OnlineTableTest, APlayerAwayIsCountedDownUntilTheGameEnds)
+{
+    ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
+    // Cid's connection breaks without a word: the server gives him a second to come back.
+    cid.seat->Close();
+    const auto* clocks = ann.form->table().findChild<TurnClockView*>(QStringLiteral("TurnClocks"));
+    ASSERT_TRUE(WaitFor([&] { return clocks->position() == SeatToPosition(3, 1) && clocks->seconds() <= 1; }, 5000));
+    ASSERT_TRUE(WaitFor([this] { return !ann.prompts.attention.isEmpty(); }, 10000));
+    EXPECT_EQ(ann.prompts.attention[0], "Player cid interrupted the game!|You won!");
+}
+
 TEST_F(OnlineTableTest, TheServerGoingAwayEndsTheGameOnEveryTable)
 {
     ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));

@@ -89,6 +89,16 @@ TEST(TurnClock, FollowRestartsOnlyWhenTheGameMoves)
     clock.Follow(rec, 1);
     EXPECT_EQ(clock.position(), 2);
     EXPECT_EQ(clock.secondsLeft(), TurnClock::kSeconds);
+
+    // A player away: a countdown of its own, until the game is followed again from scratch.
+    clock.StartFor(1, 20);
+    clock.Follow(rec, 1);
+    EXPECT_EQ(clock.position(), 1);
+    EXPECT_EQ(clock.secondsLeft(), 20);
+    clock.Forget();
+    clock.Follow(rec, 1);
+    EXPECT_EQ(clock.position(), 2);
+    EXPECT_EQ(clock.secondsLeft(), TurnClock::kSeconds);
 }
 
 } // namespace
