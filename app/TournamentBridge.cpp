@@ -109,7 +109,11 @@ windows::TourWindowDesk TournamentBridge::Desk()
         if (!online::ReadTourTop(client_, OrderOf(order), rows)) return std::nullopt;
         return rows;
     };
-    d.sit = [this](int table, int place, const std::string& address, int port) { Sit(table, place, address, port); };
+    d.sit = [this](int table, int place, const std::string& address, int port) {
+        online::TQelClient own;
+        if (online::ReadTourRating(client_, account_.user.Nick, own)) before_ = {own.Kon, own.Score};
+        Sit(table, place, address, port);
+    };
     d.leave = [this] { Leave(); };
     d.attention = [this](const QString& text) { prompts_.Attention(text, QString(), QString()); };
     d.refusalSound = [this] {

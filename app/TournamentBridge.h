@@ -44,6 +44,7 @@ public:
     bool Open(storage::Settings& settings) override;
     void GameEnded(storage::Settings& settings) override;
     std::array<QString, 3> DealStarted() override;
+    TourRecordBefore RecordBefore() const override { return before_; }
 
     // What the tournament window asks, over the service.
     windows::TourWindowDesk Desk();
@@ -62,6 +63,7 @@ private:
     std::shared_ptr<lan::OnlineSeat> seat_; // from the place taken until the main window sits down
     int table_ = 0;
     std::string ownAddress_; // as the service sees this computer, asked once a window
+    TourRecordBefore before_; // the record read when the place was taken
 };
 
 } // namespace corvane

@@ -25,6 +25,7 @@
 #include "presentation/sound/MusicPlayerFile.h"
 #include "resources/Music.h"
 #include "storage/Cp1251.h"
+#include "storage/HistoryFile.h"
 #include "storage/GeneralCount.h"
 #include "storage/MemberCaption.h"
 #include "storage/NoAddressUpdate.h"

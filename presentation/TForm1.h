@@ -173,6 +173,8 @@ private:
     void SitDownLan();
     // The online game ended for this seat without its results, for the reason told.
     void OnlineStopped(OnlineStop why, const QString& nick);
+    // The history line of an online game summed up here.
+    void RecordOnlineGame(const GameEnd& end);
     void ShowChat(int seat, const QString& text);
     // A peer left or refused our table while the game runs: the message, then back to the menu.
     void Interrupted();

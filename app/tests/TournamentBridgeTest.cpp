@@ -16,6 +16,8 @@
 #include "online/TourOperations.h"
 #include "online/tests/TestMember.h"
 #include "presentation/TForm1.h"
+#include "storage/HistoryFile.h"
+#include "storage/HistoryLine.h"
 #include "tests/support/AutoPlayer.h"
 #include "tests/support/ScratchProgram.h"
 #include "windows/TFTour3.h"
@@ -172,6 +174,12 @@ TEST(TournamentBridge, ThreeWindowsTakeOneTablePlayAndAreCounted)
     for (const auto& row : top) EXPECT_EQ(row.player.Kon, 1) << row.player.Nick;
     for (const Computer* c : {&ann, &bob, &cid})
         EXPECT_TRUE(c->prompts.attention.isEmpty()) << c->prompts.attention.join(";").toStdString();
+    // Each kept the game in its history as a tournament game, the names from its own seat round the table.
+    const storage::HistoryContent history = storage::LoadHistoryFile(ann.folder.path() / "History", 1);
+    ASSERT_TRUE(history.valid);
+    ASSERT_EQ(history.gameLines.size(), 1u);
+    EXPECT_NE(history.gameLines[0].find(storage::TypeMark(storage::GameKind::Tourney)), std::string::npos);
+    EXPECT_NE(history.gameLines[0].find("ann/cid/bob"), std::string::npos) << history.gameLines[0];
 }
 
 } // namespace

@@ -11,6 +11,12 @@
 
 namespace corvane {
 
+// The player's tournament record as it stood when the place was taken.
+struct TourRecordBefore {
+    int games = 0;
+    int score = 0;
+};
+
 class TournamentDesk {
 public:
     virtual ~TournamentDesk() = default;
@@ -21,6 +27,8 @@ public:
     // A deal has started at the online table: the nicks at the table by seat, read again since players
     // may have sat down after this one, with their pictures stored for the bid bars.
     virtual std::array<QString, 3> DealStarted() = 0;
+    // The record before this game, for the game's history line.
+    virtual TourRecordBefore RecordBefore() const = 0;
 };
 
 } // namespace corvane

@@ -39,6 +39,7 @@ public:
     // The players' names by position, shown on the bid bars.
     void SetNames(const std::array<QString, 3>& names) { names_ = names; }
     void SetName(int position, const QString& name) { names_[position - 1] = name; }
+    const std::array<QString, 3>& names() const { return names_; }
     // Re-captions the buttons in the current language.
     void Retranslate();
     // The card flight speed of the settings, 1-6.
