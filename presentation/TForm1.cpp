@@ -650,6 +650,23 @@ void TForm1::OnlineStopped(OnlineStop why, const QString& nick)
     if (session_) session_->BreakOff();
 }
 
+void TForm1::RecordOnlineGame(const GameEnd& end)
+{
+    // The players' names from the local one round the table (positions 3, 2, 1), cut to 51 characters.
+    QString names;
+    for (int p = 3; p >= 1; --p) {
+        if (p != 3) names += QLatin1Char('/');
+        names += table_->names()[static_cast<std::size_t>(p - 1)].trimmed();
+    }
+    const TourRecordBefore before = options_.tournament->RecordBefore();
+    const int games = before.games + 1;
+    const storage::HisStr line {storage::Cp1251FromUtf8(names.left(51).toStdString()), games, end.localResult,
+        static_cast<double>(before.score + end.localResult) / games, storage::GameKind::Tourney, storage::GameAid::None};
+    if (storage::AppendHistory(files_.historyFolder, std::span(&line, 1), storage::StampOf(std::time(nullptr))).write
+        == storage::HistoryWrite::Failed)
+        prompts_.Error(Text(W::CantSaveHistory));
+}
+
 void TForm1::ShowChat(int seat, const QString& text)
 {
     (options_.sounds ? *options_.sounds : silent_).Play(Sound::Notice, [] {});
@@ -730,7 +747,8 @@ void TForm1::GameLeftTable(const GameEnd& end)
     // Deleted from the event loop: the game ends inside its own session's step.
     session_.reset();
     if (online) {
-        // The game server keeps an online game's result with the tournament; its window opens again.
+        // The game server keeps an online game's result with the tournament; the history keeps its line.
+        if (end.how == GameEnd::How::Completed && options_.tournament) RecordOnlineGame(end);
         BuildMenuScreen();
         if (options_.tournament) options_.tournament->GameEnded(settings_);
         return;
