@@ -106,7 +106,9 @@ TEST(GameServerProcess, AKilledSeatEndsTheGameWithAbortWhenItDoesNotComeBack)
     ASSERT_TRUE(seats.ConnectAll());
     ASSERT_TRUE(seats.RunUntil([&] { return seats.decisionsSeen() > 12; }));
     seats.Drop(2);
-    EXPECT_TRUE(seats.RunUntil([&] { return seats.seat(1).bot->end() != BotEnd::Playing; }, 5s));
+    // Both staying seats must have read the end, not only the first to get it.
+    EXPECT_TRUE(seats.RunUntil(
+        [&] { return seats.seat(1).bot->end() != BotEnd::Playing && seats.seat(3).bot->end() != BotEnd::Playing; }, 5s));
     for (const int s : {1, 3}) {
         EXPECT_TRUE(seats.seat(s).Got(WaitFrame(2, 1))) << s;
         EXPECT_EQ(seats.seat(s).bot->end(), BotEnd::Aborted) << s;
@@ -120,7 +122,8 @@ TEST(GameServerProcess, ASilentSeatLosesByTheServersClock)
     LoopbackSeats seats(server.port);
     ASSERT_TRUE(seats.ConnectAll());
     seats.seat(3).silent = true;
-    EXPECT_TRUE(seats.RunUntil([&] { return seats.seat(1).bot->end() != BotEnd::Playing; }, 5s));
+    EXPECT_TRUE(seats.RunUntil(
+        [&] { return seats.seat(1).bot->end() != BotEnd::Playing && seats.seat(2).bot->end() != BotEnd::Playing; }, 5s));
     for (const int s : {1, 2}) {
         EXPECT_EQ(seats.seat(s).bot->end(), BotEnd::TimedOut) << s;
         EXPECT_EQ(seats.seat(s).bot->endSeat(), 3) << s;
