@@ -16,23 +16,8 @@ cleanup()
     if [ -n "${KEEP_WORK:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
-failures=0
-fail()
-{
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# Waits until file $1 has a line matching $2 (at most $3 seconds).
-wait_line()
-{
-    local i
-    for ((i = 0; i < $3 * 20; i++)); do
-        grep -q "$2" "$1" 2>/dev/null && return 0
-        sleep 0.05
-    done
-    return 1
-}
+# shellcheck source=../support/process-checks.sh
+source "$(dirname "$0")/../support/process-checks.sh"
 
 # A range of ten ports nobody listens on.
 free_base()
