@@ -64,7 +64,7 @@ std::vector<Expected> catalogue()
     // The menu's link icons, account lamps and panel medals.
     for (const char* icon : {"AdvGiftR", "Android", "GooglePlay", "Earth48", "Stats", "Account48", "GHelp48", "GTour48"})
         list.push_back({icon, 48, 48, "png"});
-    for (const char* lamp : {"LampR24", "LampY24", "LampG24"})
+    for (const char* lamp : {"LampR24", "LampY24", "LampG24", "GTourOn", "GTourOff"})
         list.push_back({lamp, 24, 24, "png"});
     for (const char* medal : {"GMEDAL01", "GMEDAL02", "GMEDAL03"})
         list.push_back({medal, 40, 40, "png"});

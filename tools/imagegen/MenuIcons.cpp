@@ -293,6 +293,9 @@ void addMenuIcons(ImageSet& set)
     set.add("LampG24", FileKind::Png, drawLamp(QColor(40, 200, 60)));
     set.add("GHelp48", FileKind::Png, drawHelp());
     set.add("GTour48", FileKind::Png, drawTrophy());
+    // The tournament window's game server state: on, off.
+    set.add("GTourOn", FileKind::Png, drawLamp(QColor(40, 200, 60)));
+    set.add("GTourOff", FileKind::Png, drawLamp(QColor(230, 30, 30)));
     for (int place = 1; place <= 3; ++place)
         set.add(QStringLiteral("GMEDAL%1").arg(place, 2, 10, QLatin1Char('0')), FileKind::Png, drawMedal(place));
 }
