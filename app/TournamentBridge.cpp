@@ -138,7 +138,7 @@ bool TournamentBridge::Open(storage::Settings& settings)
 void TournamentBridge::GameEnded(storage::Settings& settings)
 {
     // Opened from the event loop: the game's end is still being handled.
-    QTimer::singleShot(0, [this, &settings] { Open(settings); });
+    QTimer::singleShot(0, &alive_, [this, &settings] { Open(settings); });
 }
 
 void TournamentBridge::Sit(int table, int place, const std::string& address, int port)
@@ -158,7 +158,7 @@ void TournamentBridge::Sit(int table, int place, const std::string& address, int
         .chat = {},
         // Closed before the table began: the server cannot be reached.
         .lost = [this] {
-            QTimer::singleShot(0, [this] {
+            QTimer::singleShot(0, &alive_, [this] {
                 seat_.reset();
                 if (window_) window_->ConnectionFailed();
             });
@@ -169,7 +169,7 @@ void TournamentBridge::Sit(int table, int place, const std::string& address, int
     });
     seat_->SetOnlineEvents({
         .connected = [this] {
-            QTimer::singleShot(0, [this] {
+            QTimer::singleShot(0, &alive_, [this] {
                 if (!seat_) return;
                 if (window_) window_->accept();
                 std::shared_ptr<lan::OnlineSeat> seat = std::move(seat_);

@@ -64,6 +64,7 @@ private:
     int table_ = 0;
     std::string ownAddress_; // as the service sees this computer, asked once a window
     TourRecordBefore before_; // the record read when the place was taken
+    QObject alive_; // what is put off to the event loop is dropped with the bridge
 };
 
 } // namespace corvane
