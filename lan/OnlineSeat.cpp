@@ -2,6 +2,7 @@
 
 #include "Handshake.h"
 #include "OnlineFrames.h"
+#include "ResumeLog.h"
 
 namespace corvane::lan {
 
@@ -11,6 +12,8 @@ enum class Phase {
     Idle,
     Connecting,
     Joined,
+    Away, // this seat's connection broke during the game: the next try is due
+    Returning, // connecting again, or reading the server's replay of the game until this seat's "ready"
     Ended, // "e", a seat left, a clock ran out, or the server refused: a close now is expected
 };
 
@@ -22,6 +25,7 @@ struct OnlineSeat::Impl {
         , network(network)
         , seat(seat)
         , names(std::move(names))
+        , log(seat)
     {
     }
 
@@ -30,11 +34,17 @@ struct OnlineSeat::Impl {
     const int seat;
     SeatNames names;
     OnlineEvents online;
+    std::string address;
+    std::uint16_t port = 0;
     std::unique_ptr<Connection> connection;
     OnlineStream stream;
     Phase phase = Phase::Idle;
     bool dealt = false;
     bool lostReported = false;
+    ResumeLog log;
+    Comeback comeback = Comeback::On;
+    int comebackSeconds = kComebackSeconds;
+    int secondsLeft = 0;
 
     void Write(const std::string& frame)
     {
@@ -42,10 +52,16 @@ struct OnlineSeat::Impl {
         connection->Write(frame);
         self.Trace("send " + Printable(frame, frame.size()));
     }
+    void Open(const std::string& address, std::uint16_t port);
     void Connected();
     void Received(std::string_view bytes);
     void Take(const ServerFrame& frame);
+    bool TakeReplay(const ServerFrame& frame);
+    void Resumed();
     void Closed();
+    void Tick();
+    void GiveUp(const std::string& note);
+    bool playing() const { return phase == Phase::Joined || phase == Phase::Away || phase == Phase::Returning; }
     void End() { phase = Phase::Ended; }
     static void Call(const std::function<void()>& f)
     {
@@ -53,8 +69,27 @@ struct OnlineSeat::Impl {
     }
 };
 
+void OnlineSeat::Impl::Open(const std::string& to, std::uint16_t toPort)
+{
+    address = to;
+    port = toPort;
+    stream = OnlineStream {};
+    connection = network.Connect(address, port);
+    connection->SetHandlers({
+        .connected = [this] { Connected(); },
+        .bytes = [this](std::string_view bytes) { Received(bytes); },
+        .closed = [this] { Closed(); },
+    });
+}
+
 void OnlineSeat::Impl::Connected()
 {
+    if (phase == Phase::Returning) {
+        // The server answers "connect" with the game so far, then "ready".
+        log.BeginReplay();
+        Write(OnlineFrame("connect" + std::to_string(seat), seat));
+        return;
+    }
     if (phase != Phase::Connecting) return;
     phase = Phase::Joined;
     Write(OnlineFrame("connect" + std::to_string(seat), seat));
@@ -76,19 +111,22 @@ void OnlineSeat::Impl::Received(std::string_view bytes)
 void OnlineSeat::Impl::Take(const ServerFrame& f)
 {
     const std::string shown = Printable(f.bytes, f.bytes.size());
-    if (phase != Phase::Joined) {
+    if (phase == Phase::Returning && TakeReplay(f)) return;
+    if (phase != Phase::Joined && phase != Phase::Returning) {
         self.Refuse("not expected now: " + shown);
         return;
     }
     switch (f.kind) {
     case ServerFrameKind::Deal:
         dealt = true;
+        if (phase == Phase::Joined) log.Record(f.bytes);
         self.Trace("deal " + Printable(f.bytes, 13));
         self.Apply(Announcement {.message = Message::DealDeck, .deck = f.deck});
         return;
     case ServerFrameKind::Game:
         // The server relays a seat's frame to the two others only.
         if (!dealt || f.seat == seat) break;
+        if (phase == Phase::Joined) log.Record(f.bytes);
         self.Trace("apply " + shown);
         self.Apply(Announcement {.message = f.message, .param = f.param});
         return;
@@ -129,12 +167,98 @@ void OnlineSeat::Impl::Take(const ServerFrame& f)
     self.Refuse("not expected now: " + shown);
 }
 
+// While coming back: the deals and decisions the seat already applied are passed over, the ones it
+// missed are applied as they would have been, and its own "ready" ends the replay. True when taken here.
+bool OnlineSeat::Impl::TakeReplay(const ServerFrame& f)
+{
+    const std::string shown = Printable(f.bytes, f.bytes.size());
+    switch (f.kind) {
+    case ServerFrameKind::Deal:
+    case ServerFrameKind::Game:
+        switch (log.Take(f.bytes)) {
+        case Replayed::Known:
+            self.Trace("known " + (f.kind == ServerFrameKind::Deal ? Printable(f.bytes, 13) : shown));
+            return true;
+        case Replayed::New:
+            return false;
+        case Replayed::OutOfStep:
+            GiveUp("out of step on return: " + shown);
+            return true;
+        }
+        return true;
+    case ServerFrameKind::Back:
+        if (f.seat != seat) return false;
+        self.Trace("apply " + shown);
+        Resumed();
+        return true;
+    case ServerFrameKind::Refused:
+        // The server has not seen the break yet, or no longer keeps the place: the next try tells.
+        self.Trace("apply " + shown);
+        if (connection) connection->Close();
+        connection.reset();
+        phase = Phase::Away;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void OnlineSeat::Impl::Resumed()
+{
+    const ReplayEnd end = log.EndReplay();
+    if (!end.inStep) {
+        GiveUp("out of step on return");
+        return;
+    }
+    phase = Phase::Joined;
+    secondsLeft = 0;
+    for (const std::string& frame : end.resend) Write(frame);
+    if (online.back) online.back(seat);
+}
+
 void OnlineSeat::Impl::Closed()
 {
     connection.reset();
+    if (phase == Phase::Returning) {
+        phase = Phase::Away; // this try failed; the next second brings another
+        return;
+    }
+    if (phase == Phase::Joined && dealt && comeback == Comeback::On) {
+        phase = Phase::Away;
+        secondsLeft = comebackSeconds;
+        self.Trace("away " + std::to_string(secondsLeft) + " s");
+        if (online.reconnecting) online.reconnecting(secondsLeft);
+        return;
+    }
     const bool expected = phase == Phase::Ended;
     phase = Phase::Ended;
     if (expected || lostReported) return;
+    lostReported = true;
+    if (self.events().lost) self.events().lost();
+}
+
+void OnlineSeat::Impl::Tick()
+{
+    if (phase != Phase::Away && phase != Phase::Returning) return;
+    if (--secondsLeft <= 0) {
+        GiveUp("");
+        return;
+    }
+    if (online.reconnecting) online.reconnecting(secondsLeft);
+    if (phase != Phase::Away) return;
+    phase = Phase::Returning;
+    self.Trace("reconnect");
+    Open(address, port);
+}
+
+// The game cannot be picked up again: the seat has lost its table.
+void OnlineSeat::Impl::GiveUp(const std::string& note)
+{
+    if (!note.empty()) self.Refuse(note);
+    if (connection) connection->Close();
+    connection.reset();
+    phase = Phase::Ended;
+    if (lostReported) return;
     lostReported = true;
     if (self.events().lost) self.events().lost();
 }
@@ -160,18 +284,30 @@ void OnlineSeat::Connect(const std::string& address, std::uint16_t port)
     impl_->phase = Phase::Connecting;
     impl_->dealt = false;
     impl_->lostReported = false;
-    impl_->stream = OnlineStream {};
-    impl_->connection = impl_->network.Connect(address, port);
-    impl_->connection->SetHandlers({
-        .connected = [impl = impl_.get()] { impl->Connected(); },
-        .bytes = [impl = impl_.get()](std::string_view bytes) { impl->Received(bytes); },
-        .closed = [impl = impl_.get()] { impl->Closed(); },
-    });
+    impl_->log = ResumeLog(impl_->seat);
+    impl_->secondsLeft = 0;
+    impl_->Open(address, port);
 }
 
 bool OnlineSeat::connected() const
 {
     return impl_->phase == Phase::Joined;
+}
+
+void OnlineSeat::SetComeback(Comeback comeback, int seconds)
+{
+    impl_->comeback = comeback;
+    impl_->comebackSeconds = seconds;
+}
+
+void OnlineSeat::Tick()
+{
+    impl_->Tick();
+}
+
+bool OnlineSeat::away() const
+{
+    return impl_->phase == Phase::Away || impl_->phase == Phase::Returning;
 }
 
 void OnlineSeat::SendTimeOut()
@@ -209,15 +345,24 @@ void OnlineSeat::SendChat(const std::string& text)
 
 void OnlineSeat::SendDecision(const Announcement& a)
 {
-    if (impl_->phase != Phase::Joined) return;
+    if (!impl_->playing()) return;
+    // Away, a decision waits in the log until the seat is back at its table.
+    const bool away = impl_->phase != Phase::Joined;
     const int seat = impl_->seat;
     switch (a.message) {
     case Message::DealDeck:
         return; // the server deals
-    case Message::NextDeal:
-        impl_->Write(OnlineFrame("bnext", seat));
+    case Message::NextDeal: {
+        const std::string frame = OnlineFrame("bnext", seat);
+        impl_->log.AskedForDeal(frame);
+        if (!away) impl_->Write(frame);
         return;
+    }
     case Message::Results: {
+        if (away) { // the server ends a game whose seat 1 went away after the last deal
+            Close();
+            return;
+        }
         std::array<int, 3> bySeat {};
         for (int s = 1; s <= 3; ++s) bySeat[static_cast<std::size_t>(s - 1)] = a.results[SeatToPosition(s, seat)];
         impl_->Write(OnlineResultFrame(bySeat, seat));
@@ -225,9 +370,12 @@ void OnlineSeat::SendDecision(const Announcement& a)
         impl_->End();
         return;
     }
-    default:
-        impl_->Write(OnlineGameFrame(a.message, a.param, seat));
+    default: {
+        const std::string frame = OnlineGameFrame(a.message, a.param, seat);
+        impl_->log.Record(frame);
+        if (!away) impl_->Write(frame);
         return;
+    }
     }
 }
 

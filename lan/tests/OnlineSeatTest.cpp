@@ -40,7 +40,8 @@ protected:
             .timeUp = [this](int s) { timeUp_.push_back(s); },
             .refusedHere = [this] { ++refusedHere_; },
             .away = {},
-            .back = {},
+            .back = [this](int s) { back_.push_back(s); },
+            .reconnecting = [this](int left) { reconnecting_.push_back(left); },
         });
         link_->SetReceiver([this](const Announcement& a) { reports_.applied.push_back(a); });
         seat_->Connect("127.0.0.1", kTablePort);
@@ -80,7 +81,7 @@ protected:
     std::unique_ptr<TableLink> link_ = LanSide::MakeLink(seat_);
     Reports reports_;
     int connected_ = 0, ended_ = 0, refusedHere_ = 0;
-    std::vector<int> left_, timeUp_;
+    std::vector<int> left_, timeUp_, back_, reconnecting_;
 };
 
 TEST_F(OnlineSeatTest, ConnectsDealsAppliesAndSendsFrames)
@@ -145,10 +146,132 @@ TEST_F(OnlineSeatTest, ResultsSentThenCloseIsNoLoss)
 
 TEST_F(OnlineSeatTest, LostServerIsReportedOnce)
 {
+    seat_->SetComeback(Comeback::Off);
     Serve(LanDealMessage(OrderedDeck()));
     server_->Close();
     network_.Pump();
     EXPECT_EQ(reports_.lost, 1);
+    EXPECT_TRUE(reconnecting_.empty());
+}
+
+// The seat's connection breaks mid-game and the server's end of it is gone; what the seat knows.
+class ComebackTest : public OnlineSeatTest {
+protected:
+    void SetUp() override
+    {
+        OnlineSeatTest::SetUp();
+        seat_->SetComeback(Comeback::On, 3);
+        Serve(LanDealMessage(OrderedDeck()) + "hpasso#############1");
+        link_->Send(Announcement {.message = Message::PlayCard, .param = 5});
+        network_.Pump();
+    }
+    void Break()
+    {
+        server_->Close();
+        server_.reset();
+        network_.Pump();
+    }
+    // One second: the seat tries again and says "connect" on the new connection.
+    void Second()
+    {
+        fromSeat_.clear();
+        seat_->Tick();
+        network_.Pump();
+    }
+};
+
+TEST_F(ComebackTest, MissedFramesAreAppliedAndKnownOnesPassedOver)
+{
+    Break();
+    EXPECT_EQ(reconnecting_, std::vector<int> {3});
+    EXPECT_TRUE(seat_->away());
+    EXPECT_EQ(reports_.lost, 0);
+    Second();
+    ASSERT_TRUE(server_);
+    EXPECT_EQ(fromSeat_, "connect2###########2");
+    EXPECT_EQ(connected_, 1); // the table is not set again
+    const std::size_t before = reports_.applied.size();
+    Serve(LanDealMessage(OrderedDeck()) + "hpasso#############1" + "hhods5#############2" + "hpasso#############3"
+        + "ready2#############2");
+    ASSERT_EQ(reports_.applied.size(), before + 1);
+    EXPECT_EQ(reports_.applied.back().message, Message::Pass);
+    EXPECT_EQ(back_, std::vector<int> {2});
+    EXPECT_FALSE(seat_->away());
+    EXPECT_TRUE(seat_->connected());
+    // Nothing to send again; play goes on.
+    EXPECT_EQ(fromSeat_, "connect2###########2");
+    link_->Send(Announcement {.message = Message::PlayCard, .param = 9});
+    network_.Pump();
+    EXPECT_EQ(fromSeat_, "connect2###########2hhods9#############2");
+}
+
+TEST_F(ComebackTest, WhatTheServerNeverGotGoesOutAgainAfterReady)
+{
+    Break();
+    // Decided while away: it waits.
+    link_->Send(Announcement {.message = Message::PlayCard, .param = 9});
+    Second();
+    ASSERT_TRUE(server_);
+    Serve(LanDealMessage(OrderedDeck()) + "hpasso#############1");
+    EXPECT_EQ(fromSeat_, "connect2###########2");
+    Serve("ready2#############2");
+    EXPECT_EQ(fromSeat_, "connect2###########2hhods5#############2hhods9#############2");
+}
+
+TEST_F(ComebackTest, GivesUpWhenTheTimeRunsOut)
+{
+    listener_.reset(); // nobody answers
+    Break();
+    Second();
+    EXPECT_TRUE(seat_->away());
+    EXPECT_EQ(reports_.lost, 0);
+    Second();
+    EXPECT_EQ(reconnecting_, (std::vector<int> {3, 2, 1}));
+    Second();
+    EXPECT_EQ(reports_.lost, 1);
+    EXPECT_FALSE(seat_->away());
+    Second();
+    EXPECT_EQ(reports_.lost, 1);
+}
+
+TEST_F(ComebackTest, ARefusalWhileComingBackIsTriedAgain)
+{
+    Break();
+    Second();
+    Serve("refused############2");
+    EXPECT_EQ(refusedHere_, 0);
+    EXPECT_TRUE(seat_->away());
+    Second();
+    ASSERT_TRUE(server_);
+    EXPECT_EQ(fromSeat_, "connect2###########2");
+    Serve(LanDealMessage(OrderedDeck()) + "hpasso#############1hhods5#############2ready2#############2");
+    EXPECT_EQ(back_, std::vector<int> {2});
+    EXPECT_EQ(reports_.lost, 0);
+}
+
+TEST_F(ComebackTest, AnotherGameAtTheServerIsALostTable)
+{
+    Break();
+    Second();
+    const std::size_t before = reports_.applied.size();
+    Serve(LanDealMessage(OrderedDeck()) + "hpasso#############3");
+    EXPECT_EQ(reports_.lost, 1);
+    EXPECT_EQ(reports_.applied.size(), before);
+    EXPECT_FALSE(reports_.refused.empty());
+}
+
+TEST_F(OnlineSeatTest, ABreakBeforeTheDealOrACloseHereIsNoComeback)
+{
+    server_->Close();
+    network_.Pump();
+    EXPECT_EQ(reports_.lost, 1);
+    EXPECT_TRUE(reconnecting_.empty());
+    Reset();
+    Serve(LanDealMessage(OrderedDeck()));
+    seat_->Close();
+    network_.Pump();
+    EXPECT_TRUE(reconnecting_.empty());
+    EXPECT_FALSE(seat_->away());
 }
 
 TEST_F(OnlineSeatTest, AnotherSeatLeavingOrTimingOutEndsTheTable)
