@@ -24,6 +24,8 @@ void AccountBridge::StartUp(storage::Settings& settings)
 
 void AccountBridge::ShowAccount()
 {
+    // The members' count is otherwise read only at a login; a signed-out player sees it too.
+    actions_.ReadMembers();
     const bool fellBack = windows::TFAcc1::Show(parent_ ? parent_() : nullptr, *this, look_());
     if (fellBack && designLost_) designLost_();
 }

@@ -294,7 +294,12 @@ QString TForm1::Text(W entry) const
 bool TForm1::StartUp()
 {
     storage::NoAddressUpdate noUpdate;
+    // Without a settings file this is a fresh installation, which the start-up statistics have not counted yet
+    // (the flag's default says counted, so a first run would otherwise never be).
+    std::error_code noFile;
+    const bool freshInstallation = !std::filesystem::exists(files_.settings, noFile);
     settings_ = storage::LoadSettings(files_.settings, options_.account ? options_.account->AddressUpdate() : noUpdate);
+    if (freshInstallation) settings_.installationCounted = false;
     settings_.aids = storage::LoadAidSettings(files_.aids);
     screen_ = Screen::Title;
     title_->show();

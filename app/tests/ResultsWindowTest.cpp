@@ -125,6 +125,31 @@ TEST_F(ResultsWindowTest, EveryGameReachesTheServiceAndTheTwentiethOpensTheWorld
     EXPECT_EQ(stat.Stat1, 0); // the scratch lists carry the distribution label "idd": no start is counted
 }
 
+TEST_F(ResultsWindowTest, AFreshInstallationIsCountedOnceAsAUniqueStart)
+{
+    online::testing::LocalService service;
+    ASSERT_GT(service.Port(), 0) << "corvane-service did not start";
+    // A label other than "idd" reports its starts; no settings file yet: a fresh installation.
+    storage::WriteFreshList(folder_.path() / "Corvix.clb", "web");
+    storage::WriteFreshList(folder_.path() / "Corvix.net", "web");
+    std::filesystem::remove(folder_.path() / "Corvix.ini");
+    online::ServiceClient client(online::ServiceAddresses::Under(service.Base()));
+    for (int start = 0; start < 2; ++start) {
+        online::ClubAccount account;
+        DialogPrompts dialogs([] { return nullptr; }, [] { return 0; }, [] { return QFont(); });
+        ResultsBridge results(client, account, dialogs, {});
+        TForm1::Options options = folder_.Options();
+        options.results = &results;
+        TForm1 form(options, prompts_);
+        ASSERT_TRUE(form.StartUp());
+        form.close(); // writes the settings file, as a real end of the program does
+    }
+    online::TQelStat stat;
+    ASSERT_TRUE(online::ReadStatistics(client, online::kGameIdentity, stat));
+    EXPECT_EQ(stat.Stat1, 2); // starts
+    EXPECT_EQ(stat.Stat2, 1); // unique starts: the fresh installation only
+}
+
 TEST_F(ResultsWindowTest, WithoutTheServiceTheGameGoesOnAsALocalOne)
 {
     PlayOneGame("http://127.0.0.1:1", 3);
