@@ -118,7 +118,13 @@ void HeadlessSeat::StartOnline()
             return;
         }
     }
-    online_ = std::make_shared<lan::OnlineSeat>(network_, seat, names);
+    online_ = std::make_shared<lan::OnlineSeat>(cuttable_, seat, names);
+    online_->SetComeback(options_.comebackS > 0 ? lan::Comeback::On : lan::Comeback::Off, options_.comebackS);
+    seconds_.setInterval(1000);
+    connect(&seconds_, &QTimer::timeout, this, [this] {
+        if (online_) online_->Tick();
+    });
+    seconds_.start();
     side_ = online_;
     side_->SetEvents({
         .joined = {},
@@ -126,18 +132,7 @@ void HeadlessSeat::StartOnline()
         .chat = {},
         .lost = [this] { Notice("Lost connection with the server!"); },
         .refused = [this](const std::string& note) { Print("refused: " + note); },
-        .trace =
-            [this](const std::string& line) {
-                Print(line);
-                // Every place is taken once the server deals: the table's nicks can be read now, from
-                // the event loop rather than from inside the seat's read.
-                if (tour_ && !namesRead_ && line.starts_with("deal ")) {
-                    namesRead_ = true;
-                    QTimer::singleShot(0, this, [this] {
-                        if (const auto names = tour_->Names(); names && online_) online_->SetNames(*names);
-                    });
-                }
-            },
+        .trace = [this](const std::string& line) { OnlineTrace(line); },
         .left = {},
     });
     online_->SetOnlineEvents({
@@ -157,8 +152,28 @@ void HeadlessSeat::StartOnline()
         .refusedHere = [this] { Notice("the server refused this seat's frame"); },
         .away = [this](int s, int seconds) { Print("away: seat " + std::to_string(s) + " " + std::to_string(seconds) + " s"); },
         .back = [this](int s) { Print("back: seat " + std::to_string(s)); },
+        .reconnecting = [this](int left) { Print("reconnecting: " + std::to_string(left) + " s"); },
     });
     online_->Connect(options_.address, options_.port);
+}
+
+void HeadlessSeat::OnlineTrace(const std::string& line)
+{
+    Print(line);
+    // Every place is taken once the server deals: the table's nicks can be read now, from the event loop
+    // rather than from inside the seat's read.
+    if (tour_ && !namesRead_ && line.starts_with("deal ")) {
+        namesRead_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (const auto names = tour_->Names(); names && online_) online_->SetNames(*names);
+        });
+    }
+    if (!line.starts_with("deal ") && !line.starts_with("apply ")) return;
+    if (++applied_ != options_.dropAfter) return;
+    QTimer::singleShot(0, this, [this] {
+        Print("dropping the connection");
+        cuttable_.Cut();
+    });
 }
 
 std::string HeadlessSeat::OnlineName(int seat) const
@@ -267,6 +282,7 @@ void HeadlessSeat::End(const std::string& line, int status)
 {
     if (done_) return;
     done_ = true;
+    seconds_.stop();
     Print(line);
     if (side_) side_->Close();
     Q_EMIT Finished(status);

@@ -7,7 +7,9 @@
 #include <memory>
 
 #include <QObject>
+#include <QTimer>
 
+#include "CutNetwork.h"
 #include "SeatOptions.h"
 #include "TourPlace.h"
 #include "lan/LanSide.h"
@@ -38,6 +40,7 @@ private:
     void StartClient();
     void StartOnline();
     void OnlineSettled();
+    void OnlineTrace(const std::string& line);
     void Notice(const std::string& line);
     std::string OnlineName(int seat) const;
     void SitDown(const TableSetup& setup);
@@ -50,6 +53,9 @@ private:
     SeatOptions options_;
     std::ostream& out_;
     lan::SocketNetwork network_;
+    CutNetwork cuttable_ {network_}; // the online seat's, for --drop-after
+    int applied_ = 0; // online: frames applied, for --drop-after
+    QTimer seconds_; // online: the seat's one-second beat while it tries to get back to its table
     std::shared_ptr<lan::LanSide> side_;
     std::shared_ptr<lan::OnlineSeat> online_; // the same side, at a game server's table
     std::unique_ptr<TourPlace> tour_; // online with --service: the place taken at the service

@@ -35,7 +35,7 @@ ParsedOptions ParseSeatOptions(const std::vector<std::string>& args)
             continue;
         }
         static const char* const kValued[] = {"--join", "--online", "--port", "--name", "--players", "--seed",
-            "--seat", "--service", "--pw", "--step-delay", "--timeout"};
+            "--seat", "--service", "--pw", "--step-delay", "--timeout", "--comeback", "--drop-after"};
         if (std::find(std::begin(kValued), std::end(kValued), a) == std::end(kValued)) return Error("unknown option " + a);
         if (i + 1 >= args.size()) return Error(a + " needs a value");
         values[a] = args[++i];
@@ -66,8 +66,19 @@ ParsedOptions ParseSeatOptions(const std::vector<std::string>& args)
         o.service = values["--service"];
         o.pw = values["--pw"];
         if (!o.pw.empty() && o.service.empty()) return Error("--pw goes with --service");
-    } else if (values.contains("--seat") || values.contains("--service") || values.contains("--pw")) {
-        return Error("--seat, --service and --pw are an online seat's");
+        if (values.contains("--comeback")) {
+            const auto seconds = Number<int>(values["--comeback"], 0, 99);
+            if (!seconds) return Error("bad --comeback");
+            o.comebackS = *seconds;
+        }
+        if (values.contains("--drop-after")) {
+            const auto frames = Number<int>(values["--drop-after"], 1, 100000);
+            if (!frames) return Error("bad --drop-after");
+            o.dropAfter = *frames;
+        }
+    } else if (values.contains("--seat") || values.contains("--service") || values.contains("--pw")
+        || values.contains("--comeback") || values.contains("--drop-after")) {
+        return Error("--seat, --service, --pw, --comeback and --drop-after are an online seat's");
     }
     if (values.contains("--seed")) {
         const auto seed = Number<std::uint64_t>(values["--seed"], 0, UINT64_MAX);

@@ -2,7 +2,9 @@
 //   corvane-seat --host --port <p> --name <name> --players <2|3> [--seed <s>]
 //   corvane-seat --join <address> --port <p> --name <name>
 //   corvane-seat --online <address> --port <p> --seat <1|2|3> --name <nick> [--service <base> --pw <pw>]
-// and for tests [--step-delay <ms>] (a pause before each own decision) [--timeout <s>].
+//                [--comeback <s>] (how long to try to get back after the connection broke; 0: not at all)
+// and for tests [--step-delay <ms>] (a pause before each own decision) [--timeout <s>], online
+// [--drop-after <n>] (the seat breaks its own connection once, after n deals and decisions received).
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,8 @@ struct SeatOptions {
     int seat = 1; // online: the place taken at the table
     std::string service; // online: the tournament service's base address, empty for none
     std::string pw; // online: the nick's password, to take the place at the service
+    int comebackS = 20; // online: 0 when a broken connection ends the game at once
+    int dropAfter = 0; // online: 0 never
     std::uint64_t seed = 1;
     int stepDelayMs = 0;
     int timeoutS = 120;

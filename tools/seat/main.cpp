@@ -15,7 +15,8 @@ int main(int argc, char** argv)
         std::cerr << "corvane-seat: " << parsed.error << "\n"
                   << "usage: corvane-seat --host --port <p> --name <name> --players <2|3> [--seed <s>]\n"
                   << "       corvane-seat --join <address> --port <p> --name <name>\n"
-                  << "       corvane-seat --online <address> --port <p> --seat <1|2|3> --name <nick> [--service <base> --pw <pw>]\n";
+                  << "       corvane-seat --online <address> --port <p> --seat <1|2|3> --name <nick> [--service <base> --pw <pw>]\n"
+                  << "                    [--comeback <s>]\n";
         return 2;
     }
     corvane::seat::HeadlessSeat seat(*parsed.options, std::cout);
