@@ -1,5 +1,6 @@
 #include "TournamentBridge.h"
 
+#include <QEventLoop>
 #include <QImage>
 #include <QTimer>
 
@@ -13,6 +14,10 @@ namespace corvane {
 namespace {
 
 constexpr auto kAddressTimeout = std::chrono::milliseconds(3000);
+// The game server saves a game's results on a thread of its own, just after the end: a record read at
+// once may not show it yet.
+constexpr int kResultReads = 8;
+constexpr auto kResultReadGap = std::chrono::milliseconds(400);
 
 windows::PlaceAnswer AnswerOf(online::Outcome outcome)
 {
@@ -110,8 +115,7 @@ windows::TourWindowDesk TournamentBridge::Desk()
         return rows;
     };
     d.sit = [this](int table, int place, const std::string& address, int port) {
-        online::TQelClient own;
-        if (online::ReadTourRating(client_, account_.user.Nick, own)) before_ = {own.Kon, own.Score};
+        before_ = ReadOwnStanding();
         Sit(table, place, address, port);
     };
     d.leave = [this] { Leave(); };
@@ -139,6 +143,37 @@ void TournamentBridge::GameEnded(storage::Settings& settings)
 {
     // Opened from the event loop: the game's end is still being handled.
     QTimer::singleShot(0, &alive_, [this, &settings] { Open(settings); });
+}
+
+std::optional<TourStanding> TournamentBridge::ReadOwnStanding()
+{
+    online::TQelClient own;
+    if (!online::ReadTourRating(client_, account_.user.Nick, own)) return std::nullopt;
+    return TourStanding {own.Kon, own.Score, static_cast<double>(own.Rating)};
+}
+
+void TournamentBridge::Pause(std::chrono::milliseconds ms) const
+{
+    if (seams_.pause) {
+        seams_.pause(ms);
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+OnlineGameResult TournamentBridge::GameResult(int tableResult)
+{
+    std::optional<TourStanding> after = ReadOwnStanding();
+    // Read again while the record answers but has not counted the game yet; a failed read is not waited for.
+    for (int read = 1; read < kResultReads && before_ && after && !CountsTheGame(before_, *after); ++read) {
+        Pause(kResultReadGap);
+        after = ReadOwnStanding();
+    }
+    const OnlineGameResult result = ResultOfOnlineGame(before_, after, tableResult);
+    before_.reset();
+    return result;
 }
 
 void TournamentBridge::Sit(int table, int place, const std::string& address, int port)

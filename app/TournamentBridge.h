@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QWidget>
@@ -35,6 +36,8 @@ public:
         // The program folder, where "History" keeps the players' pictures.
         std::filesystem::path programFolder;
         std::function<windows::DialogLook()> look;
+        // Waits with the windows alive; none: a local event loop for that long.
+        std::function<void(std::chrono::milliseconds)> pause;
     };
 
     TournamentBridge(online::ServiceClient& client, online::ClubAccount& account, Prompts& prompts,
@@ -44,7 +47,7 @@ public:
     bool Open(storage::Settings& settings) override;
     void GameEnded(storage::Settings& settings) override;
     std::array<QString, 3> DealStarted() override;
-    TourRecordBefore RecordBefore() const override { return before_; }
+    OnlineGameResult GameResult(int tableResult) override;
 
     // What the tournament window asks, over the service.
     windows::TourWindowDesk Desk();
@@ -53,6 +56,8 @@ private:
     void Sit(int table, int place, const std::string& address, int port);
     void Leave();
     void StorePicture(const online::TQelClient& player) const;
+    std::optional<TourStanding> ReadOwnStanding();
+    void Pause(std::chrono::milliseconds ms) const;
 
     online::ServiceClient& client_;
     online::ClubAccount& account_;
@@ -63,7 +68,7 @@ private:
     std::shared_ptr<lan::OnlineSeat> seat_; // from the place taken until the main window sits down
     int table_ = 0;
     std::string ownAddress_; // as the service sees this computer, asked once a window
-    TourRecordBefore before_; // the record read when the place was taken
+    std::optional<TourStanding> before_; // the record read when the place was taken
     QObject alive_; // what is put off to the event loop is dropped with the bridge
 };
 

@@ -111,7 +111,7 @@ int main(int argc, char** argv)
             [&](std::shared_ptr<corvane::lan::OnlineSeat> seat) {
                 if (window) window->SitDownOnline(std::move(seat));
             },
-            options.programFolder, [&] { return prompts.Look(); }});
+            options.programFolder, [&] { return prompts.Look(); }, {}});
     options.tournament = &tournament;
     // A game for the global rating opens the account window first.
     results.SetAccountWindow([&] { accountDesk.ShowAccount(); });

@@ -655,7 +655,7 @@ void TForm1::OnlineStopped(OnlineStop why, const QString& nick)
     if (session_) session_->BreakOff();
 }
 
-void TForm1::RecordOnlineGame(const GameEnd& end)
+void TForm1::RecordOnlineGame(const OnlineGameResult& game)
 {
     // The players' names from the local one round the table (positions 3, 2, 1), cut to 51 characters.
     QString names;
@@ -663,10 +663,8 @@ void TForm1::RecordOnlineGame(const GameEnd& end)
         if (p != 3) names += QLatin1Char('/');
         names += table_->names()[static_cast<std::size_t>(p - 1)].trimmed();
     }
-    const TourRecordBefore before = options_.tournament->RecordBefore();
-    const int games = before.games + 1;
-    const storage::HisStr line {storage::Cp1251FromUtf8(names.left(51).toStdString()), games, end.localResult,
-        static_cast<double>(before.score + end.localResult) / games, storage::GameKind::Tourney, storage::GameAid::None};
+    const storage::HisStr line {storage::Cp1251FromUtf8(names.left(51).toStdString()), game.games, game.result,
+        game.rating, storage::GameKind::Tourney, storage::GameAid::None};
     if (storage::AppendHistory(files_.historyFolder, std::span(&line, 1), storage::StampOf(std::time(nullptr))).write
         == storage::HistoryWrite::Failed)
         prompts_.Error(Text(W::CantSaveHistory));
@@ -752,10 +750,7 @@ void TForm1::GameLeftTable(const GameEnd& end)
     // Deleted from the event loop: the game ends inside its own session's step.
     session_.reset();
     if (online) {
-        // The game server keeps an online game's result with the tournament; the history keeps its line.
-        if (end.how == GameEnd::How::Completed && options_.tournament) RecordOnlineGame(end);
-        BuildMenuScreen();
-        if (options_.tournament) options_.tournament->GameEnded(settings_);
+        OnlineGameLeft(end);
         return;
     }
     ShowWaitNotice(true);
@@ -767,6 +762,24 @@ void TForm1::GameLeftTable(const GameEnd& end)
     if (options_.results) options_.results->GameEnded({end, player_.mode, ratedGame_, cycle, seat_}, settings_);
     ratedGame_ = false;
     if (settings_.music) PlayMusic(true);
+}
+
+void TForm1::OnlineGameLeft(const GameEnd& end)
+{
+    // The tournament keeps an online game's result: its record's change is the game's result here, and no
+    // local list, rating or cycle takes it.
+    GameEnd counted = end;
+    if (end.how == GameEnd::How::Completed && options_.tournament) {
+        ShowWaitNotice(true);
+        const OnlineGameResult game = options_.tournament->GameResult(end.localResult);
+        ShowWaitNotice(false);
+        RecordOnlineGame(game);
+        counted.localResult = game.result;
+    }
+    BuildMenuScreen();
+    // The uploads and the result's sound before the tournament window opens again.
+    if (options_.results) options_.results->GameEnded({counted, TableMode::Online, false, std::nullopt, seat_}, settings_);
+    if (options_.tournament) options_.tournament->GameEnded(settings_);
 }
 
 void TForm1::ShowWaitNotice(bool on)
@@ -936,9 +949,13 @@ void TForm1::closeEvent(QCloseEvent* e)
         session_->presenter().SetView(nullptr);
         session_.reset();
         lan_.Close();
-        GameEnd left;
-        left.how = GameEnd::How::LeftEarly;
-        afterGame_.Record(left, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));
+        online_.Close();
+        // An online player is no member of the local list: the tournament charges the leaver.
+        if (player_.mode != TableMode::Online) {
+            GameEnd left;
+            left.how = GameEnd::How::LeftEarly;
+            afterGame_.Record(left, player_, files_.historyFolder, CurrentList(), checks_.noWrite, std::time(nullptr));
+        }
     }
     recording_.Finish();
     const bool aidsSaved = checks_.SettingsBlocked() || storage::SaveAidSettings(files_.aids, settings_.aids);

@@ -174,7 +174,8 @@ private:
     // The online game ended for this seat without its results, for the reason told.
     void OnlineStopped(OnlineStop why, const QString& nick);
     // The history line of an online game summed up here.
-    void RecordOnlineGame(const GameEnd& end);
+    void RecordOnlineGame(const OnlineGameResult& game);
+    void OnlineGameLeft(const GameEnd& end);
     void ShowChat(int seat, const QString& text);
     // A peer left or refused our table while the game runs: the message, then back to the menu.
     void Interrupted();

@@ -1,6 +1,7 @@
 // Three main windows take the places of one tournament table through the game's bridge and the real
 // tournament window, against a real service and game server on the loopback: they sit down, play the game
-// to its end, the window opens again with the game counted, and the top ten holds all three.
+// to its end, the window opens again with the game counted, and the top ten holds all three. After the game
+// each keeps its record's change as the result of its history line, uploads its deals and hears its result.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -10,10 +11,12 @@
 #include <gtest/gtest.h>
 
 #include "OnlineTestSupport.h"
+#include "app/ResultsBridge.h"
 #include "app/TournamentBridge.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "online/ServiceOperations.h"
 #include "online/TourOperations.h"
+#include "online/rules/RatingRules.h"
 #include "online/tests/TestMember.h"
 #include "presentation/TForm1.h"
 #include "storage/HistoryFile.h"
@@ -77,11 +80,14 @@ struct Computer {
         bridge = std::make_unique<TournamentBridge>(client, account, prompts, network,
             TournamentBridge::Seams {[this] { return static_cast<QWidget*>(form.get()); }, {},
                 [this](std::shared_ptr<lan::OnlineSeat> seat) { form->SitDownOnline(std::move(seat)); },
-                folder.Options().programFolder, {}});
+                folder.Options().programFolder, {}, {}});
+        results = std::make_unique<ResultsBridge>(client, account, dialogPrompts,
+            ResultsBridge::Seams {{}, [this](Sound s) { heard.push_back(s); }, {}, {}});
         TForm1::Options options = folder.Options();
         options.seed = 3;
         options.network = &network;
         options.tournament = bridge.get();
+        options.results = results.get();
         form = std::make_unique<TForm1>(options, prompts);
         player = std::make_unique<LocalSeatPlayer>(*form, LocalSeatPlayer::Pace {0, 1});
         player->SetActive(false);
@@ -107,9 +113,12 @@ struct Computer {
 
     ScratchProgram folder;
     testing::RecordingPrompts prompts;
+    DialogPrompts dialogPrompts {[] { return nullptr; }, [] { return 0; }, [] { return QFont(); }};
+    std::vector<Sound> heard;
     online::ServiceClient client;
     online::ClubAccount account;
     std::unique_ptr<TournamentBridge> bridge;
+    std::unique_ptr<ResultsBridge> results;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<LocalSeatPlayer> player;
 };
@@ -174,12 +183,31 @@ TEST(TournamentBridge, ThreeWindowsTakeOneTablePlayAndAreCounted)
     for (const auto& row : top) EXPECT_EQ(row.player.Kon, 1) << row.player.Nick;
     for (const Computer* c : {&ann, &bob, &cid})
         EXPECT_TRUE(c->prompts.attention.isEmpty()) << c->prompts.attention.join(";").toStdString();
-    // Each kept the game in its history as a tournament game, the names from its own seat round the table.
-    const storage::HistoryContent history = storage::LoadHistoryFile(ann.folder.path() / "History", 1);
-    ASSERT_TRUE(history.valid);
-    ASSERT_EQ(history.gameLines.size(), 1u);
-    EXPECT_NE(history.gameLines[0].find(storage::TypeMark(storage::GameKind::Tourney)), std::string::npos);
-    EXPECT_NE(history.gameLines[0].find("ann/cid/bob"), std::string::npos) << history.gameLines[0];
+    // Each kept the game in its history as a tournament game, the names from its own seat round the table,
+    // with its record's change as the result (the first game: the record's score) and its sound.
+    const std::pair<Computer*, const char*> names[] = {{&ann, "ann/cid/bob"}, {&bob, "bob/ann/cid"}, {&cid, "cid/bob/ann"}};
+    for (const auto& [c, round] : names) {
+        const storage::HistoryContent history = storage::LoadHistoryFile(c->folder.path() / "History", 1);
+        ASSERT_TRUE(history.valid) << round;
+        ASSERT_EQ(history.gameLines.size(), 1u) << round;
+        const std::string& line = history.gameLines[0];
+        EXPECT_NE(line.find(storage::TypeMark(storage::GameKind::Tourney)), std::string::npos) << line;
+        EXPECT_NE(line.find(round), std::string::npos) << line;
+        online::TQelClient record;
+        ASSERT_TRUE(online::ReadTourRating(c->client, c->account.user.Nick, record));
+        EXPECT_EQ(record.Kon, 1);
+        EXPECT_EQ(std::stoi(line.substr(66, 3)), 1) << line;
+        EXPECT_EQ(std::stoi(line.substr(69, 10)), record.Score) << line;
+        const std::vector<Sound> sound = record.Score > 0 ? std::vector {Sound::GoodResult}
+            : record.Score < 0                            ? std::vector {Sound::BadResult}
+                                                          : std::vector<Sound> {};
+        EXPECT_EQ(c->heard, sound) << round;
+    }
+    // Only online seat 1's game is counted as one in the deals upload; online games count nothing else.
+    online::TQelStat stat;
+    ASSERT_TRUE(online::ReadStatistics(ann.client, online::kGameIdentity, stat));
+    EXPECT_EQ(stat.StatX[5], 1);
+    for (std::size_t r : {0u, 1u, 2u, 3u, 4u}) EXPECT_EQ(stat.StatX[r], 0) << "R" << r + 1;
 }
 
 } // namespace

@@ -7,15 +7,10 @@
 
 #include <QString>
 
+#include "presentation/online/OnlineGameResult.h"
 #include "storage/Settings.h"
 
 namespace corvane {
-
-// The player's tournament record as it stood when the place was taken.
-struct TourRecordBefore {
-    int games = 0;
-    int score = 0;
-};
 
 class TournamentDesk {
 public:
@@ -27,8 +22,9 @@ public:
     // A deal has started at the online table: the nicks at the table by seat, read again since players
     // may have sat down after this one, with their pictures stored for the bid bars.
     virtual std::array<QString, 3> DealStarted() = 0;
-    // The record before this game, for the game's history line.
-    virtual TourRecordBefore RecordBefore() const = 0;
+    // A game summed up at the table: the player's tournament record is read again, and its change since
+    // the place was taken is the game's result for the history line; tableResult when it cannot be told.
+    virtual OnlineGameResult GameResult(int tableResult) = 0;
 };
 
 } // namespace corvane
