@@ -9,9 +9,9 @@
 #include <QObject>
 #include <QTimer>
 
-#include "CutNetwork.h"
 #include "SeatOptions.h"
 #include "TourPlace.h"
+#include "lan/CutNetwork.h"
 #include "lan/LanSide.h"
 #include "lan/OnlineSeat.h"
 #include "lan/sockets/SocketNetwork.h"
@@ -53,7 +53,7 @@ private:
     SeatOptions options_;
     std::ostream& out_;
     lan::SocketNetwork network_;
-    CutNetwork cuttable_ {network_}; // the online seat's, for --drop-after
+    lan::CutNetwork cuttable_ {network_}; // the online seat's, for --drop-after
     int applied_ = 0; // online: frames applied, for --drop-after
     QTimer seconds_; // online: the seat's one-second beat while it tries to get back to its table
     std::shared_ptr<lan::LanSide> side_;

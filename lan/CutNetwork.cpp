@@ -1,12 +1,12 @@
 #include "CutNetwork.h"
 
-namespace corvane::seat {
+namespace corvane::lan {
 
 namespace {
 
-class CutConnection final : public lan::Connection {
+class CutConnection final : public Connection {
 public:
-    explicit CutConnection(std::unique_ptr<lan::Connection> inner)
+    explicit CutConnection(std::unique_ptr<Connection> inner)
         : inner_(std::move(inner))
         , cut_(std::make_shared<std::function<void()>>([this] {
             inner_->Close();
@@ -28,24 +28,24 @@ public:
     std::weak_ptr<std::function<void()>> cut() const { return cut_; }
 
 private:
-    std::unique_ptr<lan::Connection> inner_;
+    std::unique_ptr<Connection> inner_;
     Handlers handlers_;
     std::shared_ptr<std::function<void()>> cut_;
 };
 
 } // namespace
 
-CutNetwork::CutNetwork(lan::Network& inner)
+CutNetwork::CutNetwork(Network& inner)
     : inner_(inner)
 {
 }
 
-std::unique_ptr<lan::Listener> CutNetwork::Listen(std::uint16_t port)
+std::unique_ptr<Listener> CutNetwork::Listen(std::uint16_t port)
 {
     return inner_.Listen(port);
 }
 
-std::unique_ptr<lan::Connection> CutNetwork::Connect(const std::string& address, std::uint16_t port)
+std::unique_ptr<Connection> CutNetwork::Connect(const std::string& address, std::uint16_t port)
 {
     auto connection = std::make_unique<CutConnection>(inner_.Connect(address, port));
     cut_ = connection->cut();
@@ -58,4 +58,4 @@ void CutNetwork::Cut()
     if (const auto cut = cut_.lock(); cut && *cut) (*cut)();
 }
 
-} // namespace corvane::seat
+} // namespace corvane::lan
