@@ -421,6 +421,7 @@ void TForm1::BuildMenuScreen()
     screen_ = Screen::Menu;
     title_->hide();
     table_->hide();
+    ShowWaitNotice(false);
     genCount_->setEnabled(false);
     quit_->setEnabled(false);
     changeName_->setEnabled(false);
@@ -615,16 +616,22 @@ void TForm1::SitDownOnline(std::shared_ptr<lan::OnlineSeat> seat)
     player_ = PlayerAtTable {0, entry, 0.0};
     SitDown(online_.Setup(settings_.openCards), online_.NamesByPosition(), online_.MakeLink());
     connect(&session_->presenter(), &TablePresenter::Idle, this, [this] {
-        if (session_) online_.Follow(session_->table().rec);
+        if (!session_) return;
+        online_.Follow(session_->table().rec);
+        // The other places are taken once the server deals.
+        if (session_->table().rec.dealCounter > 0) ShowWaitNotice(false);
     });
     connect(session_.get(), &GameSession::RemoteRefused, this, [this] { OnlineStopped(OnlineStop::Refused, {}); });
     clocks_->setGeometry(table_->rect());
     clocks_->show();
     clocks_->raise();
+    // Until the table is full the player sees why nothing happens.
+    ShowWaitNotice(true);
 }
 
 void TForm1::OnlineStopped(OnlineStop why, const QString& nick)
 {
+    ShowWaitNotice(false);
     table_->chat().SetInputEnabled(false);
     online_.Close();
     // After the last result the players only leave.
