@@ -17,6 +17,8 @@ constexpr int kWidth = 640;
 constexpr int kRowHeight = 30;
 constexpr int kTableLabelWidth = 100;
 constexpr int kPlaceWidth = 170;
+// "Server On" and the server's name, wide enough for the longer languages' words.
+constexpr int kServerWidth = 180;
 constexpr int kCardHeight = 70;
 constexpr int kButtonHeight = 40;
 constexpr int kBodyHeight = kCardHeight + 8 + kTourTables * kRowHeight;
@@ -30,7 +32,7 @@ QString ButtonName(int table, int place)
 } // namespace
 
 TFTour3::TFTour3(const DialogLook& look, TourWindowDesk desk, QWidget* parent)
-    : DesignedDialog(look, {QStringLiteral("GTour48"), QStringLiteral("GFormTopTen"), kBodyHeaderWidth},
+    : DesignedDialog(look, {QStringLiteral("Tour"), QStringLiteral("GFormTour"), kBodyHeaderWidth},
         (kWidth - kBodyHeaderWidth) / 2, parent)
     , placement_(BodyPlacementFor(frame().shown(), kWidth, kBodyHeight, kButtonHeight))
     , look_(look)
@@ -41,23 +43,27 @@ TFTour3::TFTour3(const DialogLook& look, TourWindowDesk desk, QWidget* parent)
     setWindowTitle(WordText(W::OnlineTournament, look.language));
     Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::OnlineTournament, look.language));
     const QFont font = StyleFont(look.serif, 13, look.serifPercent, false);
+    const QPalette text = frame().TextPalette(palette());
 
     card_ = new QLabel(this);
     card_->setObjectName(QStringLiteral("PlayerCard"));
     card_->setFont(font);
-    card_->setGeometry(8, at.bodyTop, kWidth - 200, kCardHeight);
+    card_->setPalette(text);
+    card_->setGeometry(8, at.bodyTop, kWidth - kServerWidth - 64, kCardHeight);
     serverPicture_ = new QLabel(this);
-    serverPicture_->setGeometry(kWidth - 190, at.bodyTop, 48, 48);
+    serverPicture_->setGeometry(kWidth - kServerWidth - 56, at.bodyTop + (kCardHeight - 48) / 2, 48, 48);
     serverText_ = new QLabel(this);
     serverText_->setObjectName(QStringLiteral("ServerState"));
     serverText_->setFont(font);
-    serverText_->setGeometry(kWidth - 138, at.bodyTop, 130, kCardHeight);
+    serverText_->setPalette(text);
+    serverText_->setGeometry(kWidth - kServerWidth - 8, at.bodyTop, kServerWidth, kCardHeight);
     serverText_->setWordWrap(true);
 
     const int top = at.bodyTop + kCardHeight + 8;
     for (int t = 1; t <= kTourTables; ++t) {
         auto* label = new QLabel(WordText(W::Table, look.language) + QStringLiteral(" %1").arg(t), this);
         label->setFont(font);
+        label->setPalette(text);
         label->setGeometry(8, top + (t - 1) * kRowHeight, kTableLabelWidth, kRowHeight - 4);
         for (int p = 1; p <= 3; ++p) {
             auto* button = new QPushButton(this);

@@ -1,10 +1,14 @@
 #include "TFormTourTop10.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "DialogOk.h"
 #include "WordText.h"
+#include "WorldTopTenPlan.h"
 
 namespace corvane::windows {
 
@@ -16,6 +20,8 @@ constexpr int kWidth = 560;
 constexpr int kChoiceHeight = 30;
 constexpr int kRowHeight = 30;
 constexpr int kButtonHeight = 40;
+// What a row keeps for its place and name at least, however wide its numbers.
+constexpr int kNameRoom = 120;
 
 } // namespace
 
@@ -34,8 +40,8 @@ std::array<TourTopLine, 10> PlanTourTop(const std::optional<std::vector<online::
     for (std::size_t i = 0; i < rows->size() && i < lines.size(); ++i) {
         const online::TQelClient& p = (*rows)[i].player;
         lines[i].text = QString::fromStdString(p.Nick) + QStringLiteral("  ") + QString::fromStdString(p.City)
-            + QStringLiteral(", ") + QString::fromStdString(p.Country) + QStringLiteral("   ")
-            + WordText(W::ScoreTournament, language) + QStringLiteral(" ") + QString::number(p.Score) + QStringLiteral("  ")
+            + QStringLiteral(", ") + CountryText(p.Country, language);
+        lines[i].numbers = WordText(W::ScoreTournament, language) + QStringLiteral(" ") + QString::number(p.Score) + QStringLiteral("  ")
             + WordText(W::RatingTournament, language) + QStringLiteral(" ") + QString::number(p.Rating)
             + QStringLiteral("  ") + WordText(W::GamesTournament, language) + QStringLiteral(" ") + QString::number(p.Kon);
     }
@@ -43,7 +49,7 @@ std::array<TourTopLine, 10> PlanTourTop(const std::optional<std::vector<online::
 }
 
 TFormTourTop10::TFormTourTop10(const DialogLook& look, TourTopReader read, QWidget* parent)
-    : DesignedDialog(look, {QStringLiteral("TopTen"), QStringLiteral("GFormTopTen"), kBodyHeaderWidth},
+    : DesignedDialog(look, {QStringLiteral("TourTop"), QStringLiteral("GFormTourTop"), kBodyHeaderWidth},
         (kWidth - kBodyHeaderWidth) / 2, parent)
     , placement_(BodyPlacementFor(frame().shown(), kWidth, kChoiceHeight + 8 + 10 * kRowHeight, kButtonHeight))
     , language_(look.language)
@@ -54,6 +60,7 @@ TFormTourTop10::TFormTourTop10(const DialogLook& look, TourTopReader read, QWidg
     setWindowTitle(WordText(W::OnlineTopTen, look.language));
     Wear(look, {at.clientWidth, at.clientHeight}, at.iconAt, WordText(W::OnlineTopTen, look.language));
     const QFont font = StyleFont(look.serif, 13, look.serifPercent, false);
+    const QPalette text = frame().TextPalette(palette());
     orders_ = new QComboBox(this);
     orders_->setObjectName(QStringLiteral("ComboBox1"));
     orders_->setFont(font);
@@ -67,8 +74,15 @@ TFormTourTop10::TFormTourTop10(const DialogLook& look, TourTopReader read, QWidg
         pictures_[static_cast<std::size_t>(i)] = picture;
         auto* line = new QLabel(this);
         line->setFont(font);
+        line->setPalette(text);
         line->setGeometry(40, top + i * kRowHeight, kWidth - 48, kRowHeight - 2);
         lines_[static_cast<std::size_t>(i)] = line;
+        auto* numbers = new QLabel(this);
+        numbers->setFont(font);
+        numbers->setPalette(text);
+        numbers->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        numbers->setGeometry(40, top + i * kRowHeight, kWidth - 48, kRowHeight - 2);
+        numbers_[static_cast<std::size_t>(i)] = numbers;
     }
     auto* ok = MakeOkButton(this, look, 18, at.design);
     ok->setGeometry((kWidth - 140) / 2, at.buttonTop, 140, kButtonHeight);
@@ -81,7 +95,15 @@ void TFormTourTop10::Choose(TopOrder order)
     const auto lines = PlanTourTop(read_ ? read_(order) : std::nullopt, language_);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         pictures_[i]->setPixmap(QPixmap(QStringLiteral(":/images/") + lines[i].picture));
-        lines_[i]->setText(lines[i].place + QStringLiteral("  ") + lines[i].text);
+        // The numbers keep their room at the right; a long name or place gives way to them, cut with "…".
+        QLabel* numbers = numbers_[i];
+        numbers->setText(lines[i].numbers);
+        const QFontMetrics metrics(numbers->font());
+        const QRect row = lines_[i]->geometry();
+        const int numbersWidth = std::min(metrics.horizontalAdvance(lines[i].numbers), row.width() - kNameRoom);
+        numbers->setGeometry(row.right() - numbersWidth + 1, row.top(), numbersWidth, row.height());
+        const int room = row.width() - numbersWidth - 12;
+        lines_[i]->setText(metrics.elidedText(lines[i].place + QStringLiteral("  ") + lines[i].text, Qt::ElideRight, room));
     }
 }
 

@@ -22,7 +22,8 @@ using TourTopReader = std::function<std::optional<std::vector<online::TourTopRow
 struct TourTopLine {
     QString place; // "№ 1"
     QString picture; // "GPlace01"
-    QString text; // nick, city, country and the three numbers; "No Connect" on the first line after a failed read
+    QString text; // nick, city and country; "No Connect" on the first line after a failed read
+    QString numbers; // score, rating and games
 };
 std::array<TourTopLine, 10> PlanTourTop(const std::optional<std::vector<online::TourTopRow>>& rows, int language);
 
@@ -34,6 +35,7 @@ public:
 
     void Choose(TopOrder order);
     QLabel* Line(int i) const { return lines_[static_cast<std::size_t>(i)]; }
+    QLabel* Numbers(int i) const { return numbers_[static_cast<std::size_t>(i)]; }
     QComboBox* Orders() const { return orders_; }
 
 private:
@@ -43,6 +45,7 @@ private:
     QComboBox* orders_ = nullptr;
     std::array<QLabel*, 10> pictures_ {};
     std::array<QLabel*, 10> lines_ {};
+    std::array<QLabel*, 10> numbers_ {};
 };
 
 } // namespace corvane::windows

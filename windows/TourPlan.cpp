@@ -1,6 +1,7 @@
 #include "TourPlan.h"
 
 #include "WordText.h"
+#include "WorldTopTenPlan.h"
 
 namespace corvane::windows {
 
@@ -22,7 +23,7 @@ PlaceFace FaceOf(const online::TQelClient& place, const std::string& ownNick, in
     face.free = false;
     face.own = place.Nick == ownNick;
     face.caption = Text(place.Nick);
-    face.hint = Text(place.City) + QStringLiteral(", ") + Text(place.Country) + QStringLiteral("\n")
+    face.hint = Text(place.City) + QStringLiteral(", ") + CountryText(place.Country, language) + QStringLiteral("\n")
         + WordText(W::ScoreTournament, language) + QStringLiteral(" ") + QString::number(place.Score) + QStringLiteral("  ")
         + WordText(W::RatingTournament, language) + QStringLiteral(" ") + QString::number(place.Rating)
         + QStringLiteral("  ") + WordText(W::GamesTournament, language) + QStringLiteral(" ")

@@ -474,7 +474,8 @@ void addDialogPictures(ImageSet& set)
     const std::pair<const char*, W> titles[] = {{"Count", W::GeneralScore}, {"Trump", W::ChoiceTrump},
         {"Radio", W::Radio}, {"History", W::HistoryOfGames}, {"About", W::About}, {"Welcome", W::Welcome},
         {"Wait", W::PleaseWaitConnection}, {"TopTen", W::TopTen}, {"Passport", W::Passport},
-        {"Statistics", W::Statistics}, {"Account", W::MyAccount}, {"AboutMe", W::AboutMe}};
+        {"Statistics", W::Statistics}, {"Account", W::MyAccount}, {"AboutMe", W::AboutMe},
+        {"Tour", W::OnlineTournament}, {"TourTop", W::OnlineTopTen}};
     for (const auto& [name, entry] : titles)
         forEachPictureLanguage(entry, [&](const QString& suffix, const QString& word) {
             set.add(QLatin1String(name) + suffix, FileKind::Png, drawConciseTitle(word));
@@ -521,6 +522,8 @@ void addDialogPackPictures(ImageSet& set)
         {"GFormStat", W::Statistics, {480, 422}},
         {"GFormAcc", W::MyAccount, {690, 558}},
         {"GFormInfo", W::AboutMe, {460, 628}},
+        {"GFormTour", W::OnlineTournament, {640, 532}},
+        {"GFormTourTop", W::OnlineTopTen, {560, 492}},
     };
     for (const auto& w : windows) {
         const QString name = QLatin1String(w.name);

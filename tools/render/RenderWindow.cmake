@@ -66,8 +66,13 @@ paint(profile-d4 460 628 profile --design 4 --language 1)
 # The chat window with a sample room; it wears design 1 where the pack has no chat window picture.
 paint(chat 640 542 chat --language 1)
 paint(chat-d4 640 542 chat --design 4)
+# The tournament window and its top ten over sample tables and rows, design 4 on their own window pictures.
+paint(tour 640 506 tour --language 1)
+paint(tour-d4 640 532 tour --design 4 --fonts 150)
+paint(tourtop 560 450 tourtop --design 2)
+paint(tourtop-d4 560 492 tourtop --design 4 --language 1 --fonts 50)
 
-foreach(bad "endgame --design 5" "endgame --kind robot" "endgame --place x" "lobby" "endgame --score" "options --page 10" "options --page 0")
+foreach(bad "endgame --design 5" "endgame --kind robot" "endgame --place x" "lobby" "endgame --score" "options --page 10" "options --page 0" "tour --fonts 151")
   separate_arguments(words UNIX_COMMAND "${bad}")
   execute_process(COMMAND ${RENDER} window ${words} --out ${work}/bad.png RESULT_VARIABLE rc OUTPUT_QUIET ERROR_QUIET)
   if(NOT rc EQUAL 2)

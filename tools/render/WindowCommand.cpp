@@ -13,6 +13,7 @@
 
 #include "ChatWindowShot.h"
 #include "RenderCommands.h"
+#include "TourWindowShot.h"
 #include "app/GraphicsPackPictures.h"
 #include "presentation/FontSubstitutes.h"
 #include "presentation/packs/PackFile.h"
@@ -45,8 +46,8 @@ namespace {
 constexpr const char* kUsage
     = "usage: corvane-render window "
       "<options|endgame|topten|history|about|speed|count|trump|radio|welcome|welcome-lan|wait|worldread|worldwrite|passport|"
-      "stat|account|profile|chat>"
-      " [--page <n>] [--design <1-4>] [--language <0-9>] [--place <P>] [--score <S>]"
+      "stat|account|profile|chat|tour|tourtop>"
+      " [--page <n>] [--design <1-4>] [--language <0-9>] [--fonts <50-150>] [--place <P>] [--score <S>]"
       " [--kind <local|lan|account>] --out <file.png>\n";
 
 int Refuse(const std::string& why)
@@ -203,7 +204,8 @@ int Window(const std::vector<std::string>& args)
     const std::optional<int> place = number("--place", 0, 999999, 1);
     const std::optional<int> score = number("--score", -999999, 999999, 0);
     const std::optional<int> page = number("--page", 1, 9, 1);
-    if (!design || !language || !place || !score || !page) return Refuse("a number out of range");
+    const std::optional<int> fonts = number("--fonts", 50, 150, 100);
+    if (!design || !language || !place || !score || !page || !fonts) return Refuse("a number out of range");
     const auto out = options.find("--out");
     if (out == options.end()) return Refuse("--out is missing");
     const std::string kindName = options.count("--kind") ? options["--kind"] : "local";
@@ -218,6 +220,9 @@ int Window(const std::vector<std::string>& args)
     look.serif = QFont(QStringLiteral("Comic Sans MS"));
     look.decor = QFont(QStringLiteral("Comic Sans MS"));
     look.graphics = GraphicsPackPictures(PackLocator::Standard());
+    // The options' size of the font styles, the same for both.
+    look.serifPercent = *fonts;
+    look.decorPercent = *fonts;
 
     QImage shot;
     if (which == "endgame") {
@@ -330,6 +335,10 @@ int Window(const std::vector<std::string>& args)
         shot = Shot(window);
     } else if (which == "chat") {
         shot = ChatWindowShot(look);
+    } else if (which == "tour") {
+        shot = TourWindowShot(look);
+    } else if (which == "tourtop") {
+        shot = TourTopShot(look);
     } else {
         return Refuse("unknown window '" + which + "'");
     }

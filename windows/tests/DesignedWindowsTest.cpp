@@ -15,6 +15,8 @@
 #include "windows/TFormPassword.h"
 #include "windows/TFormWait.h"
 #include "windows/TFStat.h"
+#include "windows/TFTour3.h"
+#include "windows/TFormTourTop10.h"
 #include "windows/TFormServerInfo.h"
 #include "windows/TFormServerRead.h"
 #include "windows/TFormServerWrite.h"
@@ -100,6 +102,11 @@ const Window kWindows[] = {
     {"stat", "GFormStat",
         [](const DialogLook& look) { return std::make_unique<TFStat>(look, StatActions {}, "ann", false); },
         [](DialogDesign d) { return BodyPlacementFor(d, 480, 268, 40).clientHeight; }},
+    {"tour", "GFormTour", [](const DialogLook& look) { return std::make_unique<TFTour3>(look, TourWindowDesk {}); },
+        [](DialogDesign d) { return BodyPlacementFor(d, 640, 378, 40).clientHeight; }},
+    {"tourtop", "GFormTourTop",
+        [](const DialogLook& look) { return std::make_unique<TFormTourTop10>(look, TourTopReader {}); },
+        [](DialogDesign d) { return BodyPlacementFor(d, 560, 338, 40).clientHeight; }},
 };
 
 // Each design the setting asks for, with and without the graphics pack: the design shown, whether the

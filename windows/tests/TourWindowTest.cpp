@@ -192,5 +192,24 @@ TEST(TFormTourTop10, PlacesPicturesAndNoConnect)
     EXPECT_TRUE(window.Line(0)->text().contains("ann"));
 }
 
+TEST(TFormTourTop10, ALongPlaceGivesWayToTheNumbersInLargeFonts)
+{
+    online::TQelClient far = Player("ann");
+    far.City = "Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch";
+    far.Score = -1234567;
+    DialogLook look;
+    look.serifPercent = 150;
+    TFormTourTop10 window(look, [&](TopOrder) { return std::optional(std::vector<online::TourTopRow> {{1, far}}); });
+    const QLabel* numbers = window.Numbers(0);
+    const QLabel* line = window.Line(0);
+    EXPECT_TRUE(numbers->text().contains("-1234567")) << numbers->text().toStdString();
+    // The numbers are shown whole at the row's right; the name and place end before them, cut.
+    EXPECT_GE(numbers->width(), QFontMetrics(numbers->font()).horizontalAdvance(numbers->text()));
+    EXPECT_EQ(numbers->geometry().right(), line->geometry().right());
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("№ 1  ann"))) << line->text().toStdString();
+    EXPECT_TRUE(line->text().endsWith(QChar(0x2026))) << line->text().toStdString();
+    EXPECT_LT(QFontMetrics(line->font()).horizontalAdvance(line->text()), numbers->geometry().left() - line->geometry().left());
+}
+
 } // namespace
 } // namespace corvane::windows
