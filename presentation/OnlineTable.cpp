@@ -75,6 +75,14 @@ void OnlineTable::Sit(std::shared_ptr<lan::OnlineSeat> seat)
                 Follow(last_);
             });
         },
+        .reconnecting = [this, later](int left) {
+            later([this, left] {
+                if (over_ || !seat_) return;
+                clock_.StartFor(3, left);
+                timer_.start();
+                if (reports_.clockChanged) reports_.clockChanged();
+            });
+        },
     });
     timer_.start();
 }
@@ -102,6 +110,8 @@ void OnlineTable::Follow(const GameRecord& rec)
 {
     if (!seat_ || over_) return;
     last_ = rec;
+    // The countdown to get back to the table stands until the seat is back.
+    if (seat_->away()) return;
     const int before = clock_.position();
     clock_.Follow(rec, seat_->seat());
     if (clock_.position() == 0)
@@ -121,6 +131,11 @@ void OnlineTable::StopClock()
 
 void OnlineTable::Tick()
 {
+    // Away, the seat counts its own seconds; the clock shows them as it reports them.
+    if (seat_ && seat_->away()) {
+        seat_->Tick();
+        return;
+    }
     const lan::ClockStep step = clock_.Tick();
     if (reports_.clockChanged) reports_.clockChanged();
     if (step.sound != lan::ClockSound::None && sounds_)

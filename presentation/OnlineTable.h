@@ -1,7 +1,8 @@
 // The online end of the main window for one game: the seat at the game server's table, and its turn
 // clock, which ticks every second, is heard on the local player's turn and ends the game for the player
 // whose own time runs out. While a player who lost the connection may come back, the clock at that
-// player's place counts the seconds left for it. What the server reports goes to the window through
+// player's place counts the seconds left for it; so does the local player's clock while its own seat
+// tries to get back to the table. What the server reports goes to the window through
 // Reports, each reported once, from the event loop.
 #pragma once
 

@@ -1,12 +1,14 @@
 // Online games between three real main windows in one process, each with its own seat over real sockets
 // to a real corvane-gameserver on the loopback: the deal by seat on every table, the turn clocks, the
-// chat, the game to its end on all three, and the message when a player leaves.
+// chat, the game to its end on all three, the message when a player leaves, and a seat whose own
+// connection breaks getting back to its table.
 #include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "OnlineTestSupport.h"
+#include "lan/CutNetwork.h"
 #include "lan/OnlineSeat.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "presentation/TForm1.h"
@@ -21,7 +23,7 @@ struct GameServer {
     explicit GameServer(std::uint16_t base)
     {
         process.setProgram(QStringLiteral(CORVANE_GAMESERVER_PATH));
-        process.setArguments({"--port-base", QString::number(base), "--tables", "2", "--seed", "11", "--away-seconds", "1"});
+        process.setArguments({"--port-base", QString::number(base), "--tables", "2", "--seed", "11", "--away-seconds", "3"});
         ready = !testing::StartListening(process).isEmpty();
     }
     ~GameServer() { testing::StopProcess(process); }
@@ -51,6 +53,8 @@ struct Computer {
         this->seat->SetOnlineEvents({.connected = [this] {
             QMetaObject::invokeMethod(form.get(), [this] { form->SitDownOnline(this->seat); }, Qt::QueuedConnection);
         }});
+        // As long as the server keeps an away seat's place.
+        this->seat->SetComeback(lan::Comeback::On, 3);
         this->seat->Connect("127.0.0.1", port);
     }
 
@@ -74,12 +78,19 @@ struct OnlineTableTest : ::testing::Test {
         return true;
     }
 
+    bool AllAtTheMenu() const
+    {
+        return ann.form->currentScreen() == TForm1::Screen::Menu && bob.form->currentScreen() == TForm1::Screen::Menu
+            && cid.form->currentScreen() == TForm1::Screen::Menu;
+    }
+
     lan::SocketNetwork network {QHostAddress::LocalHost};
+    lan::CutNetwork cidNetwork {network}; // to break cid's connection as a failing network would
     std::uint16_t base = testing::FreeTenPorts();
     GameServer server {base};
     Computer ann {"online-ann", network, 1, base};
     Computer bob {"online-bob", network, 2, base};
-    Computer cid {"online-cid", network, 3, base};
+    Computer cid {"online-cid", cidNetwork, 3, base};
 };
 
 TEST_F(OnlineTableTest, DealtBySeatWithTheClockAndChat)
@@ -124,10 +135,7 @@ TEST_F(OnlineTableTest, AllThreePlayTheGameToItsEnd)
     ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
     for (Computer* c : {&ann, &bob, &cid}) c->player->SetActive(true);
     for (Computer* c : {&ann, &bob, &cid}) c->player->Step();
-    ASSERT_TRUE(WaitFor([this] {
-        return ann.form->currentScreen() == TForm1::Screen::Menu && bob.form->currentScreen() == TForm1::Screen::Menu
-            && cid.form->currentScreen() == TForm1::Screen::Menu;
-    }, 180000));
+    ASSERT_TRUE(WaitFor([this] { return AllAtTheMenu(); }, 180000));
     // Every table summed up the same game: each result is twice its own score less the others', tenfold.
     int sum = 0;
     for (const Computer* c : {&ann, &bob, &cid}) {
@@ -163,14 +171,34 @@ TEST_F(OnlineTableTest, APlayerAwayIsCountedDownUntilTheGameEnds)
     EXPECT_EQ(ann.prompts.attention[0], "Player cid interrupted the game!|You won!");
 }
 
+TEST_F(OnlineTableTest, ASeatWhoseConnectionBreaksComesBackAndTheGameGoesOn)
+{
+    ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
+    cidNetwork.Cut();
+    // Cid's own clock counts his way back; ann sees his place counted down.
+    const auto* cidClocks = cid.form->table().findChild<TurnClockView*>(QStringLiteral("TurnClocks"));
+    const auto* annClocks = ann.form->table().findChild<TurnClockView*>(QStringLiteral("TurnClocks"));
+    ASSERT_TRUE(WaitFor([&] { return cidClocks->position() == 3 && cidClocks->seconds() <= 3; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return annClocks->position() == SeatToPosition(3, 1); }, 2000));
+    ASSERT_TRUE(WaitFor([this] { return cid.seat->connected(); }, 5000));
+    for (Computer* c : {&ann, &bob, &cid}) c->player->SetActive(true);
+    for (Computer* c : {&ann, &bob, &cid}) c->player->Step();
+    ASSERT_TRUE(WaitFor([this] { return AllAtTheMenu(); }, 180000));
+    int sum = 0;
+    for (const Computer* c : {&ann, &bob, &cid}) {
+        EXPECT_TRUE(c->prompts.attention.isEmpty()) << c->prompts.attention.join(";").toStdString();
+        ASSERT_EQ(c->ends.size(), 1u);
+        EXPECT_EQ(c->ends[0].how, GameEnd::How::Completed);
+        sum += c->ends[0].localResult;
+    }
+    EXPECT_EQ(sum, 0);
+}
+
 TEST_F(OnlineTableTest, TheServerGoingAwayEndsTheGameOnEveryTable)
 {
     ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
     server.process.kill();
-    ASSERT_TRUE(WaitFor([this] {
-        return ann.form->currentScreen() == TForm1::Screen::Menu && bob.form->currentScreen() == TForm1::Screen::Menu
-            && cid.form->currentScreen() == TForm1::Screen::Menu;
-    }, 20000));
+    ASSERT_TRUE(WaitFor([this] { return AllAtTheMenu(); }, 20000));
     for (const Computer* c : {&ann, &bob, &cid}) {
         ASSERT_EQ(c->prompts.attention.size(), 1);
         EXPECT_EQ(c->prompts.attention[0], "Lost connection with the server!|");
