@@ -3,10 +3,9 @@
 #include <cstdio>
 #include <memory>
 
-#include <QEventLoop>
 #include <QInputDialog>
-#include <QTimer>
 
+#include "app/EventLoopPause.h"
 #include "online/ServiceOperations.h"
 #include "online/TourOperations.h"
 #include "online/rules/GameUploads.h"
@@ -81,15 +80,7 @@ bool ResultsBridge::GameStart(storage::Settings& settings)
     language_ = settings.language;
     online::RatedGames games(client_, account_,
         {[this] { Play(Sound::Refusal); },
-            [this](std::chrono::milliseconds ms) {
-                if (seams_.pause) {
-                    seams_.pause(ms);
-                    return;
-                }
-                QEventLoop loop;
-                QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-                loop.exec();
-            },
+            [this](std::chrono::milliseconds ms) { PauseWithEvents(seams_.pause, ms); },
             [this] { return AskRepeat(language_); }});
     return games.Start();
 }

@@ -1,9 +1,9 @@
 #include "TournamentBridge.h"
 
-#include <QEventLoop>
 #include <QImage>
 #include <QTimer>
 
+#include "app/EventLoopPause.h"
 #include "app/LanAddresses.h"
 #include "online/TourOperations.h"
 #include "storage/Cp1251.h"
@@ -152,23 +152,12 @@ std::optional<TourStanding> TournamentBridge::ReadOwnStanding()
     return TourStanding {own.Kon, own.Score, static_cast<double>(own.Rating)};
 }
 
-void TournamentBridge::Pause(std::chrono::milliseconds ms) const
-{
-    if (seams_.pause) {
-        seams_.pause(ms);
-        return;
-    }
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 OnlineGameResult TournamentBridge::GameResult(int tableResult)
 {
     std::optional<TourStanding> after = ReadOwnStanding();
     // Read again while the record answers but has not counted the game yet; a failed read is not waited for.
     for (int read = 1; read < kResultReads && before_ && after && !CountsTheGame(before_, *after); ++read) {
-        Pause(kResultReadGap);
+        PauseWithEvents(seams_.pause, kResultReadGap);
         after = ReadOwnStanding();
     }
     const OnlineGameResult result = ResultOfOnlineGame(before_, after, tableResult);

@@ -57,7 +57,6 @@ private:
     void Leave();
     void StorePicture(const online::TQelClient& player) const;
     std::optional<TourStanding> ReadOwnStanding();
-    void Pause(std::chrono::milliseconds ms) const;
 
     online::ServiceClient& client_;
     online::ClubAccount& account_;
