@@ -78,6 +78,26 @@ struct OnlineTableTest : ::testing::Test {
         return true;
     }
 
+    void StartPlaying()
+    {
+        for (Computer* c : {&ann, &bob, &cid}) c->player->SetActive(true);
+        for (Computer* c : {&ann, &bob, &cid}) c->player->Step();
+    }
+
+    // Every table summed up the same game: each result is twice its own score less the others', tenfold.
+    void ExpectTheSameGameSummedUp()
+    {
+        ASSERT_TRUE(WaitFor([this] { return AllAtTheMenu(); }, 180000));
+        int sum = 0;
+        for (const Computer* c : {&ann, &bob, &cid}) {
+            EXPECT_TRUE(c->prompts.attention.isEmpty()) << c->prompts.attention.join(";").toStdString();
+            ASSERT_EQ(c->ends.size(), 1u);
+            EXPECT_EQ(c->ends[0].how, GameEnd::How::Completed);
+            sum += c->ends[0].localResult;
+        }
+        EXPECT_EQ(sum, 0);
+    }
+
     bool AllAtTheMenu() const
     {
         return ann.form->currentScreen() == TForm1::Screen::Menu && bob.form->currentScreen() == TForm1::Screen::Menu
@@ -133,18 +153,8 @@ TEST_F(OnlineTableTest, DealtBySeatWithTheClockAndChat)
 TEST_F(OnlineTableTest, AllThreePlayTheGameToItsEnd)
 {
     ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
-    for (Computer* c : {&ann, &bob, &cid}) c->player->SetActive(true);
-    for (Computer* c : {&ann, &bob, &cid}) c->player->Step();
-    ASSERT_TRUE(WaitFor([this] { return AllAtTheMenu(); }, 180000));
-    // Every table summed up the same game: each result is twice its own score less the others', tenfold.
-    int sum = 0;
-    for (const Computer* c : {&ann, &bob, &cid}) {
-        EXPECT_TRUE(c->prompts.attention.isEmpty()) << c->prompts.attention.join(";").toStdString();
-        ASSERT_EQ(c->ends.size(), 1u);
-        EXPECT_EQ(c->ends[0].how, GameEnd::How::Completed);
-        sum += c->ends[0].localResult;
-    }
-    EXPECT_EQ(sum, 0);
+    StartPlaying();
+    ExpectTheSameGameSummedUp();
 }
 
 TEST_F(OnlineTableTest, APlayerLeavingEndsTheGameForTheOthers)
@@ -181,17 +191,17 @@ TEST_F(OnlineTableTest, ASeatWhoseConnectionBreaksComesBackAndTheGameGoesOn)
     ASSERT_TRUE(WaitFor([&] { return cidClocks->position() == 3 && cidClocks->seconds() <= 3; }, 2000));
     ASSERT_TRUE(WaitFor([&] { return annClocks->position() == SeatToPosition(3, 1); }, 2000));
     ASSERT_TRUE(WaitFor([this] { return cid.seat->connected(); }, 5000));
-    for (Computer* c : {&ann, &bob, &cid}) c->player->SetActive(true);
-    for (Computer* c : {&ann, &bob, &cid}) c->player->Step();
-    ASSERT_TRUE(WaitFor([this] { return AllAtTheMenu(); }, 180000));
-    int sum = 0;
-    for (const Computer* c : {&ann, &bob, &cid}) {
-        EXPECT_TRUE(c->prompts.attention.isEmpty()) << c->prompts.attention.join(";").toStdString();
-        ASSERT_EQ(c->ends.size(), 1u);
-        EXPECT_EQ(c->ends[0].how, GameEnd::How::Completed);
-        sum += c->ends[0].localResult;
-    }
-    EXPECT_EQ(sum, 0);
+    StartPlaying();
+    ExpectTheSameGameSummedUp();
+}
+
+TEST_F(OnlineTableTest, ASeatCutOffInPlayCatchesUpWithWhatWentOnMeanwhile)
+{
+    ASSERT_TRUE(WaitFor([this] { return AllDealt(); }, 20000));
+    // Cid keeps deciding while away, the others while he has not yet been told of their decisions.
+    StartPlaying();
+    cidNetwork.Cut();
+    ExpectTheSameGameSummedUp();
 }
 
 TEST_F(OnlineTableTest, TheServerGoingAwayEndsTheGameOnEveryTable)

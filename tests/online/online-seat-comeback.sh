@@ -19,20 +19,7 @@ trap cleanup EXIT
 # shellcheck source=../support/process-checks.sh
 source "$(dirname "$0")/../support/process-checks.sh"
 
-free_base()
-{
-    local base p taken
-    for base in $(shuf -i 20000-60000 -n 20); do
-        taken=0
-        for ((p = base; p < base + 3; p++)); do
-            (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null && { taken=1; break; }
-        done
-        [ "$taken" = 0 ] && { echo "$base"; return 0; }
-    done
-    return 1
-}
-
-base=$(free_base) || { echo "no free ports"; exit 1; }
+base=$(free_ports 3) || { echo "no free ports"; exit 1; }
 "$gameserver" --port-base "$base" --tables 3 --seed 5 --away-seconds 10 >"$work/gameserver.log" 2>&1 &
 gs=$!
 pids+=($gs)

@@ -19,23 +19,9 @@ trap cleanup EXIT
 # shellcheck source=../support/process-checks.sh
 source "$(dirname "$0")/../support/process-checks.sh"
 
-# A range of ten ports nobody listens on.
-free_base()
-{
-    local base p taken
-    for base in $(shuf -i 20000-60000 -n 20); do
-        taken=0
-        for ((p = base; p < base + 10; p++)); do
-            (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null && { taken=1; break; }
-        done
-        [ "$taken" = 0 ] && { echo "$base"; return 0; }
-    done
-    return 1
-}
-
 db="sqlite:$work/service.db"
 key=key-of-the-test-game-server-0123
-base=$(free_base) || { echo "no free ports"; exit 1; }
+base=$(free_ports 10) || { echo "no free ports"; exit 1; }
 printf '%s\n' "$key" | "$service" admin --db "$db" tour-server 81 Y 127.0.0.1 "$base" Test_hall >/dev/null ||
     { echo "FAIL: the tour-server command"; exit 1; }
 "$service" --port 0 --write-rate 0 --db "$db" >"$work/service.log" 2>&1 &

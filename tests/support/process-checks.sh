@@ -18,3 +18,17 @@ wait_line()
     done
     return 1
 }
+
+# Prints the first of $1 loopback ports in a row that nobody listens on.
+free_ports()
+{
+    local base p taken
+    for base in $(shuf -i 20000-60000 -n 20); do
+        taken=0
+        for ((p = base; p < base + $1; p++)); do
+            (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null && { taken=1; break; }
+        done
+        [ "$taken" = 0 ] && { echo "$base"; return 0; }
+    done
+    return 1
+}
