@@ -19,13 +19,12 @@ AccountBridge::AccountBridge(online::ServiceClient& client, online::ClubAccount&
 void AccountBridge::StartUp(storage::Settings& settings)
 {
     if (!updater_.Ran()) updater_.Run(settings);
-    actions_.StartUpLogin();
+    // A login reads the members' count; without one it is read here, so a signed-out player sees it too.
+    if (!actions_.StartUpLogin()) actions_.ReadMembers();
 }
 
 void AccountBridge::ShowAccount()
 {
-    // The members' count is otherwise read only at a login; a signed-out player sees it too.
-    actions_.ReadMembers();
     const bool fellBack = windows::TFAcc1::Show(parent_ ? parent_() : nullptr, *this, look_());
     if (fellBack && designLost_) designLost_();
 }
