@@ -1,5 +1,7 @@
 #include "AccountFieldCheck.h"
 
+#include "storage/NameCharacters.h"
+
 namespace corvane::windows {
 
 namespace {
@@ -22,22 +24,16 @@ Length LengthOf(AccountField field)
 
 bool Cyrillic(QChar ch)
 {
-    const char16_t code = ch.unicode();
-    return (code >= u'А' && code <= u'я') || code == u'Ё' || code == u'ё';
-}
-
-bool Latin(QChar ch)
-{
-    const char16_t code = ch.unicode();
-    return (code >= u'A' && code <= u'Z') || (code >= u'a' && code <= u'z') || (code >= u'0' && code <= u'9') ||
-           QStringView(u"!(),-.@_").contains(ch);
+    return storage::IsCyrillicLetter(ch.unicode());
 }
 
 } // namespace
 
 bool AccountCharAllowed(AccountField field, QChar ch)
 {
-    return Latin(ch) || (field == AccountField::City && Cyrillic(ch));
+    using storage::CyrillicLetters;
+    return storage::IsNameCharacter(
+        ch.unicode(), field == AccountField::City ? CyrillicLetters::Allowed : CyrillicLetters::Refused);
 }
 
 bool ProfileCharAllowed(QChar ch)

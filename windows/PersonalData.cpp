@@ -3,27 +3,20 @@
 #include <QString>
 
 #include "storage/Countries.h"
+#include "storage/NameCharacters.h"
 
 namespace corvane::windows {
 
 namespace {
 
-enum class Letters { Latin, LatinAndCyrillic };
-
-bool Allowed(QChar ch, Letters letters)
-{
-    const char16_t c = ch.unicode();
-    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9')) return true;
-    if (QStringView(u"!(),-.@_").contains(ch)) return true;
-    return letters == Letters::LatinAndCyrillic && ((c >= u'А' && c <= u'я') || c == u'Ё' || c == u'ё');
-}
+using Letters = storage::CyrillicLetters;
 
 bool FieldAllowed(std::string_view utf8, int shortest, int longest, Letters letters)
 {
     const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
     if (text.size() < shortest || text.size() > longest) return false;
     for (const QChar ch : text)
-        if (!Allowed(ch, letters)) return false;
+        if (!storage::IsNameCharacter(ch.unicode(), letters)) return false;
     return true;
 }
 
@@ -54,12 +47,12 @@ std::string ServiceSex(std::string_view sex)
 
 bool ValidPersonalNick(std::string_view utf8)
 {
-    return FieldAllowed(utf8, 2, 12, Letters::Latin);
+    return FieldAllowed(utf8, 2, 12, Letters::Refused);
 }
 
 bool ValidPersonalCity(std::string_view utf8)
 {
-    return FieldAllowed(utf8, 2, 15, Letters::LatinAndCyrillic);
+    return FieldAllowed(utf8, 2, 15, Letters::Allowed);
 }
 
 bool NickOfHisOwn(std::string_view nick)

@@ -4,18 +4,23 @@
 #include <string_view>
 
 #include "storage/Cp1251.h"
+#include "storage/NameCharacters.h"
 
 namespace corvane::online::chat {
 
 namespace {
 
-// Classified in code page 1251, where each character is one byte.
+// Classified in code page 1251, where each character is one byte: only the bytes of the letters a name may
+// hold need their character; any other byte stands for one that is not allowed.
 bool Allowed(unsigned char byte)
 {
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')) return true;
-    if (std::string_view("!(),-.@_").find(static_cast<char>(byte)) != std::string_view::npos) return true;
     constexpr unsigned char kYo = 0xA8, kYoSmall = 0xB8, kCyrillicFirst = 0xC0;
-    return byte >= kCyrillicFirst || byte == kYo || byte == kYoSmall;
+    char32_t c = 0;
+    if (byte < 0x80) c = byte;
+    else if (byte >= kCyrillicFirst) c = U'А' + (byte - kCyrillicFirst);
+    else if (byte == kYo) c = U'Ё';
+    else if (byte == kYoSmall) c = U'ё';
+    return storage::IsNameCharacter(c, storage::CyrillicLetters::Allowed);
 }
 
 } // namespace
