@@ -2,6 +2,8 @@
 // until its "listening on" line, and prompts that record what the window told the player.
 #pragma once
 
+#include <random>
+
 #include <QProcess>
 #include <QStringList>
 #include <QTcpServer>
@@ -12,12 +14,12 @@ namespace corvane::testing {
 
 inline std::uint16_t FreeTenPorts()
 {
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        QTcpServer first;
-        if (!first.listen(QHostAddress::LocalHost, 0)) continue;
-        const std::uint16_t base = first.serverPort();
-        first.close();
-        if (base > 65000) continue;
+    // Below the kernel's ephemeral range: no outgoing connection of a test running beside this one can take
+    // one of these ports between this check and the game server's bind.
+    std::mt19937 random(std::random_device {}());
+    std::uniform_int_distribution<int> pick(10000, 32000);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const auto base = static_cast<std::uint16_t>(pick(random));
         bool free = true;
         for (std::uint16_t p = base; p < base + 10 && free; ++p) {
             QTcpServer probe;

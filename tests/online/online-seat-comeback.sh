@@ -19,11 +19,7 @@ trap cleanup EXIT
 # shellcheck source=../support/process-checks.sh
 source "$(dirname "$0")/../support/process-checks.sh"
 
-base=$(free_ports 3) || { echo "no free ports"; exit 1; }
-"$gameserver" --port-base "$base" --tables 3 --seed 5 --away-seconds 10 >"$work/gameserver.log" 2>&1 &
-gs=$!
-pids+=($gs)
-wait_line "$work/gameserver.log" "^listening on $base..$((base + 2))" 10 || { echo "FAIL: the game server did not start"; exit 1; }
+start_gameserver 3 --seed 5 --away-seconds 10 || exit 1
 
 # Starts seat $3 as $2 at table $1, printing into $work/<nick>; more options after.
 start_seat()

@@ -21,9 +21,13 @@ source "$(dirname "$0")/../support/process-checks.sh"
 
 db="sqlite:$work/service.db"
 key=key-of-the-test-game-server-0123
-base=$(free_ports 10) || { echo "no free ports"; exit 1; }
-printf '%s\n' "$key" | "$service" admin --db "$db" tour-server 81 Y 127.0.0.1 "$base" Test_hall >/dev/null ||
-    { echo "FAIL: the tour-server command"; exit 1; }
+# The operator names the game's server, with its key, at the ports it is about to listen on.
+set_tour_server()
+{
+    printf '%s\n' "$key" | "$service" admin --db "$db" tour-server 81 Y 127.0.0.1 "$1" Test_hall >/dev/null ||
+        { echo "FAIL: the tour-server command"; return 1; }
+}
+set_tour_server 25700 || exit 1
 "$service" --port 0 --write-rate 0 --db "$db" >"$work/service.log" 2>&1 &
 pids+=($!)
 wait_line "$work/service.log" '^listening on ' 10 || { echo "FAIL: the service did not start"; exit 1; }
@@ -34,11 +38,9 @@ for nick in ann bob cid dan eve fay gus hal ivy jon kim; do
     [[ "$answer" == ok* ]] || fail "register $nick: $answer"
 done
 
-CORVANE_GAMESERVER_KEY=$key "$gameserver" --port-base "$base" --tables 10 --service "$svc" --seed 7 \
-    --turn-seconds 3 --clock-grace 1 --away-seconds 1 >"$work/gameserver.log" 2>&1 &
-gs=$!
-pids+=($gs)
-wait_line "$work/gameserver.log" "^listening on $base..$((base + 9))" 10 || { echo "FAIL: the game server did not start"; cat "$work/gameserver.log"; exit 1; }
+export CORVANE_GAMESERVER_KEY=$key
+before_gameserver=set_tour_server
+start_gameserver 10 --service "$svc" --seed 7 --turn-seconds 3 --clock-grace 1 --away-seconds 1 || exit 1
 
 # Starts the seat of $2 at place $3 of table $1, printing into $work/<nick>; more options after.
 start_seat()

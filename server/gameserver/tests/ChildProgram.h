@@ -9,25 +9,22 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 namespace corvane::gameserver::testing {
 
-// The first of `count` ports in a row that nothing listens on now.
+// The first of `count` ports in a row that nothing is bound to now. They lie below the kernel's ephemeral
+// range, so no outgoing connection of a test running beside this one can take them before the bind.
 inline int FreePorts(int count)
 {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<int> pick(10000, 32000);
     for (int attempt = 0; attempt < 50; ++attempt) {
-        const int probe = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-        close(probe);
-        const int first = ntohs(address.sin_port);
-        bool free = first + count <= 65535;
+        const int first = pick(random);
+        bool free = true;
         for (int p = first; free && p < first + count; ++p) {
             const int s = socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in a {};

@@ -12,18 +12,21 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Started on fresh ports again when a test running beside this one bound one of them first.
 struct Server {
     explicit Server(std::vector<std::string> extra = {}, int tables = 1)
-        : port(FreePorts(tables))
-        , process(CORVANE_GAMESERVER_PATH, [&] {
+    {
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            port = FreePorts(tables);
             std::vector<std::string> a {"--port-base", std::to_string(port), "--tables", std::to_string(tables)};
             a.insert(a.end(), extra.begin(), extra.end());
-            return a;
-        }())
-    {
+            process = std::make_unique<ChildProgram>(CORVANE_GAMESERVER_PATH, a);
+            if (process->firstLine().rfind("listening on", 0) == 0) return;
+            process->Stop();
+        }
     }
-    int port;
-    ChildProgram process;
+    int port = 0;
+    std::unique_ptr<ChildProgram> process;
 };
 
 std::array<SeatResults, 3> PlayOneGame(int port)
@@ -47,13 +50,13 @@ TEST(GameServerProcess, PrintsItsPortsListensOnEachAndStopsOnSigterm)
 {
     Server server({}, 3);
     ASSERT_NE(server.port, 0);
-    EXPECT_EQ(server.process.firstLine(),
+    EXPECT_EQ(server.process->firstLine(),
         "listening on " + std::to_string(server.port) + ".." + std::to_string(server.port + 2));
     for (int t = 0; t < 3; ++t) {
         LoopbackSeats seats(server.port + t);
         EXPECT_TRUE(seats.Connect(1)) << "table " << t + 1;
     }
-    EXPECT_EQ(server.process.Stop(), 0);
+    EXPECT_EQ(server.process->Stop(), 0);
 }
 
 TEST(GameServerProcess, RefusesABadCommandLine)
@@ -69,7 +72,7 @@ TEST(GameServerProcess, RefusesABadCommandLine)
 TEST(GameServerProcess, ThreeSeatsPlayAWholeGameAndTheSameSeedDealsTheSameGame)
 {
     Server server({"--seed", "42"}, 2);
-    ASSERT_EQ(server.process.firstLine().rfind("listening on", 0), 0u);
+    ASSERT_EQ(server.process->firstLine().rfind("listening on", 0), 0u);
     // Table 2 on base + 1.
     const auto first = PlayOneGame(server.port + 1);
     EXPECT_EQ(first[0], first[1]);
@@ -77,7 +80,7 @@ TEST(GameServerProcess, ThreeSeatsPlayAWholeGameAndTheSameSeedDealsTheSameGame)
     EXPECT_EQ(first[0][1] + first[0][2] + first[0][3], 0);
     Server again({"--seed", "42"}, 2);
     EXPECT_EQ(PlayOneGame(again.port + 1), first);
-    EXPECT_EQ(server.process.Stop(), 0);
+    EXPECT_EQ(server.process->Stop(), 0);
 }
 
 TEST(GameServerProcess, FramesSplitAndMergedOverReadsAreTakenWhole)
