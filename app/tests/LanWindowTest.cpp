@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "OnlineTestSupport.h"
 #include "app/DialogPrompts.h"
 #include "lan/sockets/SocketNetwork.h"
 #include "presentation/AfterGame.h"
@@ -26,13 +27,6 @@
 
 namespace corvane {
 namespace {
-
-std::uint16_t FreePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // What the wait window was told.
 struct WaitRecord final : WaitWindow {
@@ -132,7 +126,7 @@ struct Computer {
 
 struct LanTable : ::testing::Test {
     lan::SocketNetwork network {QHostAddress::LocalHost};
-    std::uint16_t port = FreePort();
+    std::uint16_t port = testing::FreeTenPorts();
     Computer host {"lan-host", network, QStringLiteral("Hostess")};
     Computer client {"lan-client", network, QStringLiteral("Guest")};
 

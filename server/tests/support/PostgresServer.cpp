@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <cstdlib>
+#include <random>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,20 +27,24 @@ bool RunAsServerUser(const std::string& command)
 
 } // namespace
 
+// Below the kernel's ephemeral range, so no outgoing connection of a test running beside this one can take
+// the port between this check and the server's bind.
 int FreeLoopbackPort()
 {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = 0;
-    socklen_t length = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    close(fd);
-    return port;
+    std::mt19937 random(std::random_device {}());
+    std::uniform_int_distribution<int> pick(10000, 32000);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int port = pick(random);
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        const bool free = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        close(fd);
+        if (free) return port;
+    }
+    return 0;
 }
 
 std::optional<std::filesystem::path> PostgresServer::Binaries()
@@ -77,15 +82,15 @@ PostgresServer::PostgresServer()
         failure_ = "initdb failed";
         return;
     }
-    port_ = FreeLoopbackPort();
-    const std::string options = "-p " + std::to_string(port_) + " -k " + folder_.string() +
-                                " -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200";
-    if (!RunAsServerUser((bin_ / "pg_ctl").string() + " -D " + data + " -w -t 60 -l " +
-                         (folder_ / "log").string() + " -o '" + options + "' start")) {
-        failure_ = "pg_ctl start failed (see " + (folder_ / "log").string() + ")";
-        return;
+    // A port taken by a test beside this one between the check and the bind: start again on another.
+    for (int attempt = 0; attempt < 3 && !running_; ++attempt) {
+        port_ = FreeLoopbackPort();
+        const std::string options = "-p " + std::to_string(port_) + " -k " + folder_.string() +
+                                    " -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200";
+        running_ = RunAsServerUser((bin_ / "pg_ctl").string() + " -D " + data + " -w -t 60 -l " +
+                                   (folder_ / "log").string() + " -o '" + options + "' start");
     }
-    running_ = true;
+    if (!running_) failure_ = "pg_ctl start failed (see " + (folder_ / "log").string() + ")";
 }
 
 PostgresServer::~PostgresServer()
