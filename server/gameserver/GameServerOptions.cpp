@@ -22,6 +22,7 @@ std::string_view GameServerUsage()
     return "usage: corvane-gameserver --port-base <p> --tables <n> [--service <base address>] [--seed <s>]\n"
            "                          [--address <address players reach>] [--gid <game id>] [--key-file <file>]\n"
            "                          [--turn-seconds <s>] [--clock-grace <s>] [--away-seconds <s>] [--connect-seconds <s>]\n"
+           "                          [--chat-per-second <n> (0: no limit)]\n"
            "       (the game server's key comes from --key-file or CORVANE_GAMESERVER_KEY)\n";
 }
 
@@ -62,6 +63,8 @@ std::variant<GameServerOptions, GameServerOptionsError> ParseGameServerOptions(c
             number(options.times.awaySeconds, 0, 99);
         } else if (name == "--connect-seconds") {
             number(options.times.connectSeconds, 1, 3600);
+        } else if (name == "--chat-per-second") {
+            number(options.times.chatPerSecond, 0, 1000);
         } else {
             return GameServerOptionsError {"unknown option " + name};
         }

@@ -57,6 +57,7 @@ struct TableTimes {
     int clockGraceSeconds = 4; // what the server adds before it takes a silent seat's turn as run out
     int awaySeconds = 20; // how long a lost seat may take to come back
     int connectSeconds = 10; // how long a new connection may take to say which seat it takes
+    int chatPerSecond = 2; // chat lines a seat may send after its first ten at once (0: no limit)
 };
 
 using DeckSource = std::function<Deck()>;

@@ -5,6 +5,12 @@ namespace corvane::gameserver {
 namespace asio = boost::asio;
 using asio::ip::tcp;
 
+namespace {
+
+constexpr int kChatBurst = 10; // lines a seat may send at once before the rate holds it
+
+} // namespace
+
 TablePort::TablePort(asio::io_context& io, int table, std::uint16_t port, DeckSource deal, TableTimes times,
     Watcher& watcher)
     : table_(table)
@@ -15,6 +21,8 @@ TablePort::TablePort(asio::io_context& io, int table, std::uint16_t port, DeckSo
     , watcher_(watcher)
     , clock_(io)
     , away_ {{asio::steady_timer(io), asio::steady_timer(io), asio::steady_timer(io)}}
+    , chat_ {{ChatAllowance(times.chatPerSecond, kChatBurst), ChatAllowance(times.chatPerSecond, kChatBurst),
+          ChatAllowance(times.chatPerSecond, kChatBurst)}}
 {
 }
 
@@ -70,6 +78,8 @@ void TablePort::OnFrame(const std::shared_ptr<SeatConnection>& connection, const
         Seat(connection, frame);
         return;
     }
+    // Chat beyond the seat's allowance is dropped, not relayed: it would only bury the others' connections.
+    if (KindOf(frame) == FrameKind::Chat && !chat_[connection->seat - 1].Take(ChatAllowance::Clock::now())) return;
     Outbox out;
     game_.Receive(connection->seat, frame, out);
     Carry(out);

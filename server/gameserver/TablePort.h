@@ -13,6 +13,7 @@
 
 #include <boost/asio.hpp>
 
+#include "ChatAllowance.h"
 #include "SeatConnection.h"
 #include "TableGame.h"
 
@@ -57,6 +58,7 @@ private:
     std::uint64_t armedTurn_ = 0;
     std::array<boost::asio::steady_timer, 3> away_;
     std::array<bool, 3> awayArmed_ {};
+    std::array<ChatAllowance, 3> chat_;
     bool stopped_ = false;
 };
 

@@ -2,6 +2,7 @@
 // over TCP, and a seat that is killed, falls silent, cheats or comes back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "ChildProgram.h"
@@ -150,6 +151,25 @@ TEST(GameServerProcess, AnIllegalFrameIsRefusedAndItsSenderRemoved)
     EXPECT_FALSE(seats.seat(1).Got(GameFrame(Message::PlayCard, 1, 2)));
 }
 
+TEST(GameServerProcess, AChatFloodIsCutToTheAllowanceAndTheGameGoesOn)
+{
+    Server server({"--seed", "4"});
+    LoopbackSeats seats(server.port);
+    ASSERT_TRUE(seats.ConnectAll());
+    ASSERT_TRUE(seats.RunUntil([&] { return seats.seat(2).bot->flow().table().rec.dealCounter > 0; }, 5s));
+    std::string burst;
+    for (int i = 0; i < 5000; ++i)
+        burst += Frame("sflood", 1);
+    ASSERT_TRUE(seats.Write(seats.seat(1), burst));
+    EXPECT_TRUE(seats.RunUntil([&] { return seats.AllEnded(); }));
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_EQ(seats.seat(s).bot->end(), BotEnd::Completed) << s;
+    // The burst of ten, and what the rate let through while the game went on.
+    const auto floods = std::count(seats.seat(2).received.begin(), seats.seat(2).received.end(), Frame("sflood", 1));
+    EXPECT_GE(floods, 10);
+    EXPECT_LT(floods, 100);
+}
+
 TEST(GameServerProcess, ASeatThatReconnectsInTimeGetsTheGameBack)
 {
     Server server({"--seed", "12", "--away-seconds", "10"});
@@ -189,7 +209,7 @@ TEST(GameServerProcess, AConnectionThatNamesNoSeatIsClosedAndHoldsNoSeat)
 
 TEST(GameServerProcess, ASeatThatReadsNothingIsTakenAsLostWhileTheOthersGoOn)
 {
-    Server server({"--seed", "6", "--away-seconds", "1"});
+    Server server({"--seed", "6", "--away-seconds", "1", "--chat-per-second", "0"});
     LoopbackSeats seats(server.port);
     ASSERT_TRUE(seats.ConnectAll());
     for (int s = 1; s <= 3; ++s) {
