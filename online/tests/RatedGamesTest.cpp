@@ -1,16 +1,15 @@
 // Rated games against the real service: the charge, the result, the cycle of 20 with the account top ten
 // and its reward, and a service that is down.
 #include "LocalService.h"
+#include "LoopbackHttpServer.h"
 #include "TestMember.h"
 #include "online/RatedGames.h"
 #include "online/ServiceOperations.h"
 #include "online/rules/RatingRules.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <atomic>
-#include <thread>
 
 namespace corvane::online {
 namespace {
@@ -119,34 +118,30 @@ public:
     explicit FailingSaves(int failures)
         : failures_(failures)
     {
-        server_.Post("/qel/results.php", [this](const httplib::Request& request, httplib::Response& response) {
-            if (request.body.find("ses=") == std::string::npos) {
-                response.set_content("$3 0 -10 0 2 40 0 #$\n", "text/html");
-                return;
-            }
-            if (saves_++ < failures_) {
-                response.status = 500;
-                return;
-            }
-            response.set_content("$1$\n", "text/html");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
-    ~FailingSaves()
-    {
-        server_.stop();
-        thread_.join();
-    }
-    std::string Base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Base() const { return http_.Base(); }
     int Saves() const { return saves_; }
 
 private:
+    void Answer(const httplib::Request& request, httplib::Response& response)
+    {
+        if (request.body.find("ses=") == std::string::npos) {
+            response.set_content("$3 0 -10 0 2 40 0 #$\n", "text/html");
+            return;
+        }
+        if (saves_++ < failures_) {
+            response.status = 500;
+            return;
+        }
+        response.set_content("$1$\n", "text/html");
+    }
+
     int failures_;
     std::atomic<int> saves_ {0};
-    httplib::Server server_;
-    int port_ = -1;
-    std::thread thread_;
+    // Last: it stops serving before what its handler uses is gone.
+    testing::LoopbackHttpServer http_ {[this](httplib::Server& s) {
+        s.Post("/qel/results.php", [this](const httplib::Request& q, httplib::Response& r) { Answer(q, r); });
+    }};
 };
 
 TEST(RatedGamesCharge, ThreeTriesWithTheirPausesThenALocalGame)
