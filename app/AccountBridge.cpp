@@ -19,8 +19,9 @@ AccountBridge::AccountBridge(online::ServiceClient& client, online::ClubAccount&
 void AccountBridge::StartUp(storage::Settings& settings)
 {
     if (!updater_.Ran()) updater_.Run(settings);
-    // A login reads the members' count; without one it is read here, so a signed-out player sees it too.
-    if (!actions_.StartUpLogin()) actions_.ReadMembers();
+    actions_.StartUpLogin();
+    // The start-up login reads nothing beyond the account, so the members' count is read here, signed in or not.
+    actions_.ReadMembers();
 }
 
 void AccountBridge::ShowAccount()

@@ -238,6 +238,7 @@ TEST_F(AccountWindowTest, StartUpLogsInFromTheRememberedLogin)
     bridge_.StartUp(settings);
     EXPECT_EQ(account_.state, AccountState::LocalResults);
     EXPECT_EQ(account_.user.Nick, "eve");
+    EXPECT_EQ(bridge_.Members(), 1) << "the account window would say \"No Connect\" beside a working service";
     // No settings file was read, and still the page said what the service offers.
     EXPECT_TRUE(settings.worldTopTenAvailable);
     EXPECT_TRUE(settings.chatAvailable);
