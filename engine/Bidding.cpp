@@ -114,7 +114,7 @@ void TakeUpCard(Table& t, Effects& out, Origin origin, PutOutChooser* chooser)
     out.Emit(effect::Pause {500});
 
     if (PutsOutHere(t.setup, d))
-        PutOut(t, out, d, chooser ? chooser->PutOut(rec, d) : ChoosePutOut(hand.slots, rec.trump), Origin::Everywhere);
+        PutOut(t, out, d, chooser ? chooser->PutOut(rec, d) : RulePutOut(rec, d), Origin::Everywhere);
     else if (d == 3)
         rec.state = State::HumanPutOut;
     if (IsLan(t.setup.mode)) out.Emit(effect::Pause {1500});

@@ -11,6 +11,12 @@ double SuitStrength(const Slots6& slots, Byte trump);
 // Hand index whose removal leaves the strongest hand for T; ties go to the smaller index.
 int ChoosePutOut(const Slots6& slots, Byte trump);
 
+// The rules' put-out of the dealer holding the up-card; every rule player chooses it this way.
+inline int RulePutOut(const GameRecord& rec, int dealer)
+{
+    return ChoosePutOut(rec.hands[dealer].slots, rec.trump);
+}
+
 // Bidding place 1..3 of position e when f bids first: the dealer bids last.
 constexpr int BiddingPlace(int f, int e)
 {

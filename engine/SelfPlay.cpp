@@ -14,7 +14,7 @@ struct RulePlayers {
     void Seen(const GameRecord&) { }
     bool FirstRound(const GameRecord& rec, int p) { return FirstRoundBid(rec, p); }
     Byte SecondRound(const GameRecord& rec, int p) { return SecondRoundBid(rec, p); }
-    int PutOut(const GameRecord& rec) { return ChoosePutOut(rec.hands[3].slots, rec.trump); }
+    int PutOut(const GameRecord& rec) { return RulePutOut(rec, 3); }
     int Card(const GameRecord& rec, int p) { return ChooseCard(rec, p); }
     // With every effect dropped the tricks need no steps; the choice is ChooseCard's.
     void PlayTricks(Table& t, Effects& out, DecisionHash* hash) { PlayOutTricks(t, out, hash); }

@@ -16,7 +16,7 @@ Outcome PlayLocalLikeComputer(TableFlow& flow)
     case State::SecondRound3:
         return flow.ChooseTrump(SecondRoundBid(rec, 3));
     case State::HumanPutOut:
-        return flow.ClickCard(ChoosePutOut(rec.hands[3].slots, rec.trump));
+        return flow.ClickCard(RulePutOut(rec, 3));
     case State::Play3:
         return flow.ClickCard(ChooseCard(rec, 3));
     case State::GameOver:

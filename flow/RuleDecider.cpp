@@ -22,7 +22,7 @@ int RuleDecider::Card(const GameRecord& rec, const expert::DealWitness&, int p)
 
 int RuleDecider::PutOut(const GameRecord& rec, const expert::DealWitness&, int p)
 {
-    return ChoosePutOut(rec.hands[p].slots, rec.trump);
+    return RulePutOut(rec, p);
 }
 
 } // namespace corvane

@@ -43,8 +43,7 @@ public:
     }
     int PutOut(const GameRecord& rec)
     {
-        return IsExpert(3) ? expert_.PutOut(rec, WitnessFor(rec, 3), 3, rng_)
-                           : ChoosePutOut(rec.hands[3].slots, rec.trump);
+        return IsExpert(3) ? expert_.PutOut(rec, WitnessFor(rec, 3), 3, rng_) : RulePutOut(rec, 3);
     }
     int Card(const GameRecord& rec, int p)
     {
