@@ -86,8 +86,6 @@ TFTour3::TFTour3(const DialogLook& look, TourWindowDesk desk, QWidget* parent)
     auto* ok = MakeOkButton(this, look, 18, at.design);
     ok->setGeometry(kWidth - 148, at.buttonTop, 140, kButtonHeight);
 
-    if (desk_.readOwn)
-        if (const auto own = desk_.readOwn()) own_ = *own;
     Refresh();
     refresh_.setInterval(kRefresh);
     connect(&refresh_, &QTimer::timeout, this, &TFTour3::Refresh);
