@@ -32,6 +32,14 @@ inline int RankClassOf(Byte rank)
     return kRankClassOf[rank];
 }
 
+// A card reduced to rank class and suit index: the index of the per-card tables of the hand order
+// and of the bidding strength.
+inline constexpr int kCardIds = 40;
+inline int CardIdOf(Card c)
+{
+    return RankClassOf(c.rank) * 5 + SuitIndexOf(c.suit);
+}
+
 // The other suit index of the same colour: hearts and diamonds, clubs and spades.
 constexpr int PartnerIndex(int suitIndex)
 {

@@ -16,11 +16,8 @@ using Bits = std::uint32_t;
 inline constexpr int kNoBit = 0xFF;
 
 // A card reduced to rank class (CardCodes.h, 7 the "S" of a left bower) and suit index.
-inline constexpr int kCardIds = 40;
-inline int CardIdOf(Card c)
-{
-    return codes::RankClassOf(c.rank) * 5 + codes::SuitIndexOf(c.suit);
-}
+using codes::CardIdOf;
+using codes::kCardIds;
 
 // Under a trump (index 1..4) its four highest cards take the last bits.
 inline constexpr int kKingBit = 20, kAceBit = 21, kLeftBit = 22, kRightBit = 23;

@@ -33,11 +33,8 @@ inline constexpr long double kWeight[] {
     0.0L, 1.0L, 0.95L, 0.9L, 0.85L, 0.8L, 0.75L, 0.7L, 0.65L, 0.5L, 0.3L, 0.04L, 0.02L, 0.1L, 1.0L};
 
 // A card reduced to what the strength looks at: rank class (CardCodes.h) and suit index.
-inline int CardIdOf(Card c)
-{
-    return codes::RankClassOf(c.rank) * 5 + codes::SuitIndexOf(c.suit);
-}
-inline constexpr int kCardIds = 40;
+using codes::CardIdOf;
+using codes::kCardIds;
 
 // What a card adds for trump index 1..4: its trump weight id, its side weight id (one of them is
 // Zero), and 1 in the third byte when it counts as a card of trump. The jack of the partner
