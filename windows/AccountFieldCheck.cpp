@@ -41,6 +41,11 @@ bool ProfileCharAllowed(QChar ch)
     return ch.unicode() >= u' ' && !QStringView(u"&~$").contains(ch);
 }
 
+int LongestAccountField(AccountField field)
+{
+    return LengthOf(field).most;
+}
+
 FieldCheck CheckAccountField(AccountField field, const QString& text)
 {
     const Length length = LengthOf(field);

@@ -17,6 +17,9 @@ bool AccountCharAllowed(AccountField field, QChar ch);
 // last.
 FieldCheck CheckAccountField(AccountField field, const QString& text);
 
+// The most characters the field's edit takes.
+int LongestAccountField(AccountField field);
+
 // A profile text travels in a raw form and a "~"-separated record closed by "$": those three signs and
 // the line breaks would cut it or its neighbours, so they are not taken.
 inline constexpr int kProfileTextLength = 100;

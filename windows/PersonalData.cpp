@@ -2,22 +2,16 @@
 
 #include <QString>
 
+#include "AccountFieldCheck.h"
 #include "storage/Countries.h"
-#include "storage/NameCharacters.h"
 
 namespace corvane::windows {
 
 namespace {
 
-using Letters = storage::CyrillicLetters;
-
-bool FieldAllowed(std::string_view utf8, int shortest, int longest, Letters letters)
+bool FieldAllowed(AccountField field, std::string_view utf8)
 {
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    if (text.size() < shortest || text.size() > longest) return false;
-    for (const QChar ch : text)
-        if (!storage::IsNameCharacter(ch.unicode(), letters)) return false;
-    return true;
+    return Valid(CheckAccountField(field, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))));
 }
 
 } // namespace
@@ -47,12 +41,12 @@ std::string ServiceSex(std::string_view sex)
 
 bool ValidPersonalNick(std::string_view utf8)
 {
-    return FieldAllowed(utf8, 2, 12, Letters::Refused);
+    return FieldAllowed(AccountField::Nick, utf8);
 }
 
 bool ValidPersonalCity(std::string_view utf8)
 {
-    return FieldAllowed(utf8, 2, 15, Letters::Allowed);
+    return FieldAllowed(AccountField::City, utf8);
 }
 
 bool NickOfHisOwn(std::string_view nick)

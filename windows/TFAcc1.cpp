@@ -47,10 +47,10 @@ QString Shown(const std::string& field)
     return field == "#" ? QString() : FromUtf8(field);
 }
 
-QLineEdit* AccountEdit(AccountField field, int length, QWidget* parent)
+QLineEdit* AccountEdit(AccountField field, QWidget* parent)
 {
     auto* edit = new QLineEdit(parent);
-    edit->setMaxLength(length);
+    edit->setMaxLength(LongestAccountField(field));
     edit->setValidator(new CharFilter([field](QChar ch) { return AccountCharAllowed(field, ch); }, edit));
     return edit;
 }
@@ -111,10 +111,10 @@ QWidget* TFAcc1::BuildAccountTab()
     left->addWidget(profile_);
     left->addStretch();
 
-    nick_ = AccountEdit(AccountField::Nick, 12, page);
-    password_ = AccountEdit(AccountField::Password, 12, page);
-    city_ = AccountEdit(AccountField::City, 15, page);
-    email_ = AccountEdit(AccountField::EMail, 30, page);
+    nick_ = AccountEdit(AccountField::Nick, page);
+    password_ = AccountEdit(AccountField::Password, page);
+    city_ = AccountEdit(AccountField::City, page);
+    email_ = AccountEdit(AccountField::EMail, page);
     continent_ = new QComboBox(page);
     for (const W word : kContinentWords) continent_->addItem(Text(word));
     country_ = new QComboBox(page);
@@ -198,7 +198,7 @@ QWidget* TFAcc1::BuildPointsTab()
     balance_->setFont(large);
     auto* heading = new QLabel(Text(W::TransferQels), page);
     heading->setFont(large);
-    member_ = AccountEdit(AccountField::Nick, 12, page);
+    member_ = AccountEdit(AccountField::Nick, page);
     amount_ = new QLineEdit(page);
     amount_->setMaxLength(9);
     amount_->setValidator(new CharFilter([](QChar ch) { return ch.isDigit(); }, amount_));

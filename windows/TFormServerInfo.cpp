@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "AccountFieldCheck.h"
 #include "DialogOk.h"
 #include "WordText.h"
 #include "storage/Countries.h"
@@ -55,7 +56,7 @@ TFormServerInfo::TFormServerInfo(const PersonalData& data, const DialogLook& loo
 
     nick_ = new QLineEdit(QString::fromStdString(data.nick), this);
     nick_->setObjectName(QStringLiteral("Edit1"));
-    nick_->setMaxLength(12);
+    nick_->setMaxLength(LongestAccountField(AccountField::Nick));
     row(0, W::NickPassport, nick_);
     // The continent and its country side by side on the country's row.
     auto* country = new QWidget(this);
@@ -71,7 +72,7 @@ TFormServerInfo::TFormServerInfo(const PersonalData& data, const DialogLook& loo
     country_->setGeometry(continentWidth, 0, fieldWidth - continentWidth, kRowHeight - 6);
     city_ = new QLineEdit(QString::fromStdString(data.city), this);
     city_->setObjectName(QStringLiteral("Edit2"));
-    city_->setMaxLength(15);
+    city_->setMaxLength(LongestAccountField(AccountField::City));
     row(2, W::CityPassport, city_);
     auto* sex = new QWidget(this);
     row(3, W::SexPassport, sex);
