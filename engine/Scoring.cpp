@@ -10,6 +10,14 @@ int GameResult(const OneBased<int, 3>& scores, int p)
     return (2 * scores[p] - scores[Next(p)] - scores[Next(Next(p))]) * 10;
 }
 
+DealEnd EndOfDeal(const GameRecord& rec)
+{
+    const int m = rec.maker;
+    if (m < 1 || m > 3) return DealEnd::ThrownIn;
+    const int taken = rec.tricksWon[m];
+    return taken == 5 ? DealEnd::March : taken >= 3 ? DealEnd::Made : DealEnd::Euchred;
+}
+
 void ScoreDeal(Table& t, Effects& out)
 {
     GameRecord& rec = t.rec;
@@ -24,24 +32,29 @@ void ScoreDeal(Table& t, Effects& out)
     }
 
     const int m = rec.maker;
-    const int taken = m >= 1 && m <= 3 ? rec.tricksWon[m] : 0;
+    const DealEnd end = EndOfDeal(rec);
     rec.dealPoints.fill(0);
-    if (m >= 1 && m <= 3) {
-        if (taken == 5)
-            rec.dealPoints[m] = 3;
-        else if (taken >= 3)
-            rec.dealPoints[m] = 1;
-        else
-            for (int p = 1; p <= 3; ++p)
-                rec.dealPoints[p] = p == m ? 0 : 2;
+    switch (end) {
+    case DealEnd::March:
+        rec.dealPoints[m] = 3;
+        break;
+    case DealEnd::Made:
+        rec.dealPoints[m] = 1;
+        break;
+    case DealEnd::Euchred:
+        for (int p = 1; p <= 3; ++p)
+            rec.dealPoints[p] = p == m ? 0 : 2;
+        break;
+    case DealEnd::ThrownIn:
+        break;
     }
     for (int p = 1; p <= 3; ++p)
         rec.scores[p] += rec.dealPoints[p];
     out.Emit(effect::DealScore {});
 
     const bool localMakes = m == 3;
-    const bool makerMade = taken >= 3;
-    if (localMakes && taken == 5)
+    const bool makerMade = end == DealEnd::Made || end == DealEnd::March;
+    if (localMakes && end == DealEnd::March)
         out.Emit(effect::PlaySound {Sound::DealGoesOn});
     else if (localMakes == makerMade)
         out.Emit(effect::PlaySound {Sound::DealWentWell});

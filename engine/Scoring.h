@@ -6,6 +6,16 @@
 
 namespace corvane {
 
+enum class DealEnd : Byte {
+    ThrownIn, // everyone passed twice
+    Made, // 3 or 4 tricks: 1 point
+    March, // all 5 tricks: 3 points
+    Euchred, // fewer than 3: each opponent 2 points
+};
+
+// How the deal ends by the maker's tricks; the scoring and the aid's summary both read it here.
+DealEnd EndOfDeal(const GameRecord& rec);
+
 // Scores the deal after its last trick: state 30, or 31 once a score reached the target.
 void ScoreDeal(Table& t, Effects& out);
 

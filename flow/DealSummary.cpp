@@ -11,8 +11,7 @@ std::optional<DealSummary> SummaryOfDeal(const GameRecord& rec)
     s.trump = rec.trump;
     s.tricks = rec.tricksWon;
     s.points = rec.dealPoints;
-    const int made = rec.tricksWon[rec.maker];
-    s.end = made == 5 ? DealEnd::March : made >= 3 ? DealEnd::Made : DealEnd::Euchred;
+    s.end = EndOfDeal(rec);
     return s;
 }
 

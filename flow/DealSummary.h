@@ -4,15 +4,9 @@
 #include <optional>
 
 #include "engine/GameRecord.h"
+#include "engine/Scoring.h"
 
 namespace corvane {
-
-enum class DealEnd : Byte {
-    ThrownIn, // everyone passed twice
-    Made, // 3 or 4 tricks: 1 point
-    March, // all 5 tricks: 3 points
-    Euchred, // fewer than 3: each opponent 2 points
-};
 
 struct DealSummary {
     DealEnd end = DealEnd::ThrownIn;
