@@ -24,6 +24,11 @@ online::ChatSender ChatBridge::Personal(const storage::Settings& settings)
 
 void ChatBridge::OpenChat()
 {
+    Open(std::nullopt);
+}
+
+void ChatBridge::Open(const std::optional<std::vector<online::TQelRecord>>& room)
+{
     if (window_) {
         window_->raise();
         window_->activateWindow();
@@ -46,7 +51,10 @@ void ChatBridge::OpenChat()
     });
     if (setup_.play) setup_.play(Sound::WindowOpens);
     window_->show();
-    window_->ReadRoom();
+    if (room)
+        window_->TakeRoom(room);
+    else
+        window_->ReadRoom();
 }
 
 void ChatBridge::OpenNews()
@@ -71,11 +79,12 @@ void ChatBridge::CalendarTick(DeskScreen screen)
     if (news == online::chat::RoomNews::Nothing) return;
     if (setup_.play) setup_.play(Sound::Notice);
     Changed();
-    // An open window shows the new message at once, which takes the badge down again.
+    // An open window shows the new message at once, which takes the badge down again; the tick's own read
+    // of the room is what it shows.
     if (open)
-        window_->ReadRoom();
+        window_->TakeRoom(lookout_.room());
     else if (news == online::chat::RoomNews::BadgeAndWindow)
-        OpenChat();
+        Open(lookout_.room());
 }
 
 ChatBadges ChatBridge::Badges() const

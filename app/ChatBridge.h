@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <QPointer>
 #include <QString>
@@ -49,6 +51,8 @@ public:
     static online::ChatSender Personal(const storage::Settings& settings);
 
 private:
+    // Opens the window (or raises it) with the room read already, or reads it when there is none.
+    void Open(const std::optional<std::vector<online::TQelRecord>>& room);
     void Changed() const
     {
         if (changed_) changed_();

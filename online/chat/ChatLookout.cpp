@@ -25,9 +25,10 @@ RoomNews ChatLookout::Tick(Screen screen, Game game, ChatWindow window)
             if (watch_.NewsRead(pageNumber_, LoadNewsFile(NewsFilePath())) && newsRaised_) newsRaised_();
         });
     }
+    room_.reset();
     if (!due.room) return RoomNews::Nothing;
-    const std::optional<std::vector<TQelRecord>> rows = ReadChatRoom(client_);
-    return watch_.RoomRead(rows ? NewestNumber(*rows) : std::nullopt, LoadChatFile(ChatFilePath()), game, window);
+    room_ = ReadChatRoom(client_);
+    return watch_.RoomRead(room_ ? NewestNumber(*room_) : std::nullopt, LoadChatFile(ChatFilePath()), game, window);
 }
 
 void ChatLookout::NewsOpened()

@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "online/ServiceClient.h"
 #include "online/chat/NewsReader.h"
 #include "online/chat/rules/ChatWatch.h"
+#include "online/rules/ServiceRecords.h"
 
 namespace corvane::online::chat {
 
@@ -35,12 +38,15 @@ public:
     std::filesystem::path ChatFilePath() const { return folder_ / kChatFileName; }
     std::filesystem::path NewsFilePath() const { return folder_ / kNewsFileName; }
     bool NewsBusy() const { return news_.Busy(); }
+    // The room as the last tick read it (nothing when that read failed or none was due).
+    const std::optional<std::vector<TQelRecord>>& room() const { return room_; }
 
 private:
     ServiceClient& client_;
     std::filesystem::path folder_;
     std::string newsAddress_;
     NewsReader news_;
+    std::optional<std::vector<TQelRecord>> room_;
     ChatWatch watch_;
     int pageNumber_ = 0; // the news page's number as last read
     std::function<void()> newsRaised_;
