@@ -88,16 +88,10 @@ void TFormMastDeb::keyPressEvent(QKeyEvent* event)
     }
     const std::optional<Byte> suit = hint_();
     if (!suit) return;
-    const auto word = [this](words::AidWord w) { return ToQString(words::Text(w, language_)); };
-    prompt_->setText(word(words::AidWord::HintPassSecond));
+    prompt_->setText(ToQString(words::SecondRoundHint(SuitIndex(*suit), language_)));
     pass_->setFocus();
-    // The buttons and the aid words name the suits in the same order.
-    for (std::size_t i = 0; i < kTrumpChoiceOrder.size(); ++i) {
-        if (kTrumpChoiceOrder[i] != *suit) continue;
-        const auto suitWord = static_cast<words::AidWord>(static_cast<int>(words::AidWord::Hearts) + static_cast<int>(i));
-        prompt_->setText(word(words::AidWord::HintName).arg(word(suitWord)));
-        suitButtons_[i]->setFocus();
-    }
+    for (std::size_t i = 0; i < kTrumpChoiceOrder.size(); ++i)
+        if (kTrumpChoiceOrder[i] == *suit) suitButtons_[i]->setFocus();
 }
 
 void TFormMastDeb::Choose(Byte suit)

@@ -79,4 +79,22 @@ std::u16string_view Text(AidWord word, int language)
     return UsableLanguage(language) == Language::Russian ? kRussian[i] : kEnglish[i];
 }
 
+std::u16string_view SuitText(int suitIndex, int language)
+{
+    // The suit words stand in the engine's suit order.
+    if (suitIndex < 1 || suitIndex > 4) return {};
+    return Text(static_cast<AidWord>(static_cast<int>(AidWord::Hearts) + suitIndex - 1), language);
+}
+
+std::u16string SecondRoundHint(int suitIndex, int language)
+{
+    const std::u16string_view suit = SuitText(suitIndex, language);
+    if (suit.empty()) return std::u16string(Text(AidWord::HintPassSecond, language));
+    std::u16string line(Text(AidWord::HintName, language));
+    constexpr std::u16string_view kPlace = u"%1";
+    for (std::size_t at = line.find(kPlace); at != std::u16string::npos; at = line.find(kPlace, at + suit.size()))
+        line.replace(at, kPlace.size(), suit);
+    return line;
+}
+
 } // namespace corvane::words

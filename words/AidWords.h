@@ -2,6 +2,7 @@
 // listed one. English and Russian are complete; the other languages show the English texts.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace corvane::words {
@@ -38,5 +39,13 @@ enum class AidWord {
 };
 
 std::u16string_view Text(AidWord word, int language);
+
+// A suit's word by the suit's index 1..4 (hearts, diamonds, clubs, spades, as the engine numbers them);
+// empty for any other index.
+std::u16string_view SuitText(int suitIndex, int language);
+
+// The hint of a second-round bid: "Hint: name clubs" for a suit's index 1..4, "Hint: pass again" for any
+// other. The trump-choice window and the table's note both show it.
+std::u16string SecondRoundHint(int suitIndex, int language);
 
 } // namespace corvane::words

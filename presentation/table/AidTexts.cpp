@@ -16,18 +16,7 @@ QString Word(AidWord word, int language)
 
 QString SuitWord(Byte suit, int language)
 {
-    switch (suit) {
-    case Suit::Hearts:
-        return Word(AidWord::Hearts, language);
-    case Suit::Diamonds:
-        return Word(AidWord::Diamonds, language);
-    case Suit::Clubs:
-        return Word(AidWord::Clubs, language);
-    case Suit::Spades:
-        return Word(AidWord::Spades, language);
-    default:
-        return {};
-    }
+    return ToQString(words::SuitText(SuitIndex(suit), language));
 }
 
 } // namespace
@@ -38,8 +27,7 @@ QString HintText(const expert::ExpertChoice& choice, int language)
     case expert::DecisionKind::FirstRoundBid:
         return Word(choice.play ? AidWord::HintPlay : AidWord::HintPass, language);
     case expert::DecisionKind::SecondRoundBid:
-        if (!IsSuit(choice.suit)) return Word(AidWord::HintPassSecond, language);
-        return Word(AidWord::HintName, language).arg(SuitWord(choice.suit, language));
+        return ToQString(words::SecondRoundHint(SuitIndex(choice.suit), language));
     case expert::DecisionKind::PutOut:
         return Word(AidWord::HintPutOut, language);
     case expert::DecisionKind::Card:

@@ -37,4 +37,16 @@ TEST(AidWords, EveryLanguageHasEveryTextWithItsPlaceholders)
     EXPECT_EQ(Text(AidWord::HintButton, 77), Text(AidWord::HintButton, Language::English));
 }
 
+// The second-round hint names the suit by its index, and passes again for no suit.
+TEST(AidWords, TheSecondRoundHintNamesTheSuitByItsIndex)
+{
+    EXPECT_EQ(SecondRoundHint(1, Language::English), u"Hint: name hearts");
+    EXPECT_EQ(SecondRoundHint(3, Language::English), u"Hint: name clubs");
+    EXPECT_EQ(SecondRoundHint(4, Language::Russian), u"Подсказка: назначить пики");
+    EXPECT_EQ(SecondRoundHint(0, Language::English), u"Hint: pass again");
+    EXPECT_EQ(SecondRoundHint(5, Language::English), u"Hint: pass again");
+    EXPECT_TRUE(SuitText(0, Language::English).empty());
+    EXPECT_EQ(SuitText(2, Language::English), u"diamonds");
+}
+
 } // namespace corvane::words
