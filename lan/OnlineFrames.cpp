@@ -14,6 +14,11 @@ int SeatDigit(char c)
     return c >= '1' && c <= '3' ? c - '0' : 0;
 }
 
+char SeatChar(int seat)
+{
+    return static_cast<char>('0' + seat);
+}
+
 bool Starts(std::string_view text, std::string_view head)
 {
     return text.substr(0, head.size()) == head;
@@ -33,7 +38,7 @@ OnlinePiece ReadGame(std::string_view frame, ServerFrame f)
 {
     // The tag and parameter as the LAN message's, with the seat as its origin.
     std::string head(frame.substr(0, 6));
-    head += static_cast<char>('0' + f.seat);
+    head += SeatChar(f.seat);
     const auto parsed = ParseLanMessage(head);
     if (!parsed || !PaddedFrom(frame, 6)) return Drop("not a game frame", frame);
     f.kind = ServerFrameKind::Game;
@@ -59,7 +64,7 @@ std::string OnlineFrame(std::string_view text, int seat)
 {
     std::string frame(text.substr(0, kOnlineFrameLength - 1));
     frame.resize(kOnlineFrameLength - 1, '#');
-    frame += static_cast<char>('0' + seat);
+    frame += SeatChar(seat);
     return frame;
 }
 
@@ -89,6 +94,53 @@ std::string OnlineChatFrame(std::string_view text, int seat)
     return OnlineFrame(line, seat);
 }
 
+std::string OnlineConnectFrame(int seat)
+{
+    return OnlineFrame(std::string(kOnlineConnect) + SeatChar(seat), seat);
+}
+
+std::string OnlineNextDealFrame(int seat)
+{
+    return OnlineFrame(kOnlineNextDeal, seat);
+}
+
+std::string OnlineTimeOutFrame(int seat)
+{
+    return OnlineFrame(kOnlineTimeOut, seat);
+}
+
+std::string OnlineLeaveFrame(int seat)
+{
+    return OnlineFrame(kOnlineLeave, seat);
+}
+
+std::string OnlineAbortFrame(int seat)
+{
+    return OnlineFrame(std::string(kOnlineAbort) + SeatChar(seat), seat);
+}
+
+std::string OnlineWaitFrame(int seat, int seconds)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", seconds < 0 ? 0 : seconds > 99 ? 99 : seconds);
+    return OnlineFrame(std::string(kOnlineWait) + SeatChar(seat) + digits, seat);
+}
+
+std::string OnlineReadyFrame(int seat)
+{
+    return OnlineFrame(std::string(kOnlineReady) + SeatChar(seat), seat);
+}
+
+std::string OnlineRefusedFrame(int seat)
+{
+    return OnlineFrame(kOnlineRefused, seat);
+}
+
+std::string OnlineEndFrame()
+{
+    return OnlineFrame(kOnlineEnd, 0);
+}
+
 OnlinePiece ReadServerFrame(std::string_view frame)
 {
     if (!frame.empty() && frame[0] == 'b') return ReadDeal(frame);
@@ -114,8 +166,8 @@ OnlinePiece ReadServerFrame(std::string_view frame)
         return f;
     case 'a':
         // "abort" + the seat that left, in character 6.
-        f.seat = SeatDigit(frame[5]);
-        if (!Starts(frame, "abort") || !f.seat) break;
+        f.seat = SeatDigit(frame[kOnlineAbort.size()]);
+        if (!Starts(frame, kOnlineAbort) || !f.seat) break;
         f.kind = ServerFrameKind::Abort;
         return f;
     case 'T':
@@ -123,18 +175,20 @@ OnlinePiece ReadServerFrame(std::string_view frame)
         f.kind = ServerFrameKind::TimeOut;
         return f;
     case 'r':
-        if (Starts(frame, "refused")) {
+        if (Starts(frame, kOnlineRefused)) {
             f.kind = ServerFrameKind::Refused;
             return f;
         }
-        f.seat = SeatDigit(frame[5]);
-        if (!Starts(frame, "ready") || !f.seat) break;
+        f.seat = SeatDigit(frame[kOnlineReady.size()]);
+        if (!Starts(frame, kOnlineReady) || !f.seat) break;
         f.kind = ServerFrameKind::Back;
         return f;
     case 'w': {
-        f.seat = SeatDigit(frame[4]);
-        const char tens = frame[5], ones = frame[6];
-        if (!Starts(frame, "wait") || !f.seat || tens < '0' || tens > '9' || ones < '0' || ones > '9') break;
+        const std::size_t at = kOnlineWait.size();
+        f.seat = SeatDigit(frame[at]);
+        const char tens = frame[at + 1], ones = frame[at + 2];
+        const bool digits = tens >= '0' && tens <= '9' && ones >= '0' && ones <= '9';
+        if (!Starts(frame, kOnlineWait) || !f.seat || !digits) break;
         f.kind = ServerFrameKind::Away;
         f.seconds = (tens - '0') * 10 + (ones - '0');
         return f;

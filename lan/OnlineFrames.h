@@ -28,6 +28,28 @@ std::string OnlineResultFrame(const std::array<int, 3>& bySeat, int seat);
 // "s" and at most 15 characters; a "#" would cut the line on every receiver, so it is left out.
 std::string OnlineChatFrame(std::string_view text, int seat);
 
+// The words that open the frames a seat and the server write, so both sides read the same texts.
+inline constexpr std::string_view kOnlineConnect = "connect";
+inline constexpr std::string_view kOnlineNextDeal = "bnext";
+inline constexpr std::string_view kOnlineTimeOut = "TOut";
+inline constexpr std::string_view kOnlineLeave = "disA";
+inline constexpr std::string_view kOnlineAbort = "abort";
+inline constexpr std::string_view kOnlineWait = "wait";
+inline constexpr std::string_view kOnlineReady = "ready";
+inline constexpr std::string_view kOnlineRefused = "refused";
+inline constexpr std::string_view kOnlineEnd = "e";
+
+std::string OnlineConnectFrame(int seat); // "connect" + seat: the place a seat takes
+std::string OnlineNextDealFrame(int seat); // "bnext": seat 1 asks for the next deal
+std::string OnlineTimeOutFrame(int seat); // "TOut" with the seat whose clock ran out in character 20
+std::string OnlineLeaveFrame(int seat); // "disA": the seat leaves its place
+std::string OnlineAbortFrame(int seat); // "abort" + seat: that seat left the game
+// "wait" + seat + two digits: the seat is away, so long at most (the seconds are held to 0-99).
+std::string OnlineWaitFrame(int seat, int seconds);
+std::string OnlineReadyFrame(int seat); // "ready" + seat: the seat is back, play goes on
+std::string OnlineRefusedFrame(int seat); // "refused": the seat's frame was not accepted; the server hangs up
+std::string OnlineEndFrame(); // "e": the game is over on the server
+
 // What the server sent.
 enum class ServerFrameKind {
     Game, // a decision of another seat

@@ -87,12 +87,12 @@ void OnlineSeat::Impl::Connected()
     if (phase == Phase::Returning) {
         // The server answers "connect" with the game so far, then "ready".
         log.BeginReplay();
-        Write(OnlineFrame("connect" + std::to_string(seat), seat));
+        Write(OnlineConnectFrame(seat));
         return;
     }
     if (phase != Phase::Connecting) return;
     phase = Phase::Joined;
-    Write(OnlineFrame("connect" + std::to_string(seat), seat));
+    Write(OnlineConnectFrame(seat));
     Call(online.connected);
 }
 
@@ -313,13 +313,13 @@ bool OnlineSeat::away() const
 void OnlineSeat::SendTimeOut()
 {
     if (impl_->phase != Phase::Joined) return;
-    impl_->Write(OnlineFrame("TOut", impl_->seat));
+    impl_->Write(OnlineTimeOutFrame(impl_->seat));
     impl_->End();
 }
 
 void OnlineSeat::Leave()
 {
-    if (impl_->phase == Phase::Joined) impl_->Write(OnlineFrame("disA", impl_->seat));
+    if (impl_->phase == Phase::Joined) impl_->Write(OnlineLeaveFrame(impl_->seat));
     Close();
 }
 
@@ -353,7 +353,7 @@ void OnlineSeat::SendDecision(const Announcement& a)
     case Message::DealDeck:
         return; // the server deals
     case Message::NextDeal: {
-        const std::string frame = OnlineFrame("bnext", seat);
+        const std::string frame = OnlineNextDealFrame(seat);
         impl_->log.AskedForDeal(frame);
         if (!away) impl_->Write(frame);
         return;

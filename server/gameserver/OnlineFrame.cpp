@@ -1,7 +1,5 @@
 #include "OnlineFrame.h"
 
-#include <cstdio>
-
 #include "lan/OnlineFrames.h"
 
 namespace corvane::gameserver {
@@ -32,10 +30,10 @@ bool PaddedFrom(std::string_view frame, std::size_t from)
 FrameKind KindOf(std::string_view frame)
 {
     if (frame.empty()) return FrameKind::Unknown;
-    if (StartsWith(frame, "bnext")) return FrameKind::NextDeal;
-    if (StartsWith(frame, "TOut")) return FrameKind::TimeOut;
-    if (StartsWith(frame, "disA")) return FrameKind::Leave;
-    if (StartsWith(frame, "connect")) return FrameKind::Connect;
+    if (StartsWith(frame, lan::kOnlineNextDeal)) return FrameKind::NextDeal;
+    if (StartsWith(frame, lan::kOnlineTimeOut)) return FrameKind::TimeOut;
+    if (StartsWith(frame, lan::kOnlineLeave)) return FrameKind::Leave;
+    if (StartsWith(frame, lan::kOnlineConnect)) return FrameKind::Connect;
     switch (frame.front()) {
     case 'h': return FrameKind::Game;
     case 's': return FrameKind::Chat;
@@ -61,39 +59,37 @@ std::string ResultFrame(const SeatResults& bySeat, int seat)
 
 std::string AbortFrame(int seat)
 {
-    return Frame(std::string("abort") + Digit(seat), seat);
+    return lan::OnlineAbortFrame(seat);
 }
 
 std::string TimeOutFrame(int seat)
 {
-    return Frame("TOut", seat);
+    return lan::OnlineTimeOutFrame(seat);
 }
 
 std::string EndFrame()
 {
-    return Frame("e", 0);
+    return lan::OnlineEndFrame();
 }
 
 std::string RefusedFrame(int seat)
 {
-    return Frame("refused", seat);
+    return lan::OnlineRefusedFrame(seat);
 }
 
 std::string WaitFrame(int seat, int seconds)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "wait%c%02d", Digit(seat), seconds < 0 ? 0 : seconds > 99 ? 99 : seconds);
-    return Frame(text, seat);
+    return lan::OnlineWaitFrame(seat, seconds);
 }
 
 std::string ReadyFrame(int seat)
 {
-    return Frame(std::string("ready") + Digit(seat), seat);
+    return lan::OnlineReadyFrame(seat);
 }
 
 std::string ConnectFrame(int seat)
 {
-    return Frame(std::string("connect") + Digit(seat), seat);
+    return lan::OnlineConnectFrame(seat);
 }
 
 int SeatOf(std::string_view frame)
@@ -142,7 +138,9 @@ std::optional<SeatResults> ParseResultFrame(std::string_view frame)
 int ParseConnectFrame(std::string_view frame)
 {
     const int seat = SeatOf(frame);
-    if (!seat || !StartsWith(frame, "connect") || frame[7] != Digit(seat) || !PaddedFrom(frame, 8)) return 0;
+    const std::size_t digit = lan::kOnlineConnect.size();
+    if (!seat || !StartsWith(frame, lan::kOnlineConnect)) return 0;
+    if (frame[digit] != Digit(seat) || !PaddedFrom(frame, digit + 1)) return 0;
     return seat;
 }
 

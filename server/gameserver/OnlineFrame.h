@@ -1,4 +1,4 @@
-// The game server's side of the frames (lan/OnlineFrames holds the forms a seat sends and reads): every
+// The game server's side of the frames (lan/OnlineFrames writes the frames of both sides): every
 // frame a seat sends is 20 characters, its text padded with "#" and its 20th character the sender's seat
 // digit; the server's deal is the 73-character deal.
 #pragma once

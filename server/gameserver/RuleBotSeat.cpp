@@ -82,7 +82,7 @@ std::vector<std::string> RuleBotSeat::Act()
         const auto a = host_.TakeAnnouncement();
         if (!a) break;
         if (a->message == Message::NextDeal) {
-            frames.push_back(Frame("bnext", seat_));
+            frames.push_back(lan::OnlineNextDealFrame(seat_));
             break;
         }
         if (a->message == Message::Results) {
