@@ -15,16 +15,7 @@ bool LocalDecides(const TableFlow& flow)
 
 bool LocalDecidesIn(const GameRecord& rec)
 {
-    if (rec.dealPhase != 2) return false;
-    switch (rec.state) {
-    case State::FirstRound3:
-    case State::SecondRound3:
-    case State::HumanPutOut:
-    case State::Play3:
-        return true;
-    default:
-        return false;
-    }
+    return rec.dealPhase == 2 && expert::PendingDecision(rec, 3).has_value();
 }
 
 std::optional<expert::ExpertChoice> HintAdvisor::For(const TableFlow& flow)

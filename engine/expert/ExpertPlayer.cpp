@@ -144,38 +144,51 @@ int ExpertPlayer::CardToPlay(const GameRecord& rec, const DealWitness& seen, int
     return HandIndexOf(rec, p, best);
 }
 
-std::optional<ExpertChoice> ExpertPlayer::Decide(
-    const GameRecord& rec, const DealWitness& seen, int p, Rng& rng) const
+std::optional<DecisionKind> PendingDecision(const GameRecord& rec, int p)
 {
     if (p < 1 || p > 3) return std::nullopt;
     const Byte s = rec.state;
-    ExpertChoice choice;
-    choice.position = p;
-    if (s == State::HumanPutOut) {
-        if (p != rec.dealer || rec.hands[p].count != 6) return std::nullopt;
-        choice.kind = DecisionKind::PutOut;
-        choice.index = PutOut(rec, seen, p, rng);
-        return choice;
-    }
+    if (s == State::HumanPutOut) return DecisionKind::PutOut;
     if (State::TurnOf(s) != p) return std::nullopt;
     switch (State::RoundOf(s)) {
     case State::Round::First:
-        choice.kind = DecisionKind::FirstRoundBid;
-        choice.play = FirstRoundBid(rec, seen, p, rng);
-        return choice;
+        return DecisionKind::FirstRoundBid;
     case State::Round::Second:
-        choice.kind = DecisionKind::SecondRoundBid;
-        choice.suit = SecondRoundBid(rec, seen, p, rng);
-        return choice;
+        return DecisionKind::SecondRoundBid;
     case State::Round::Play:
-        if (codes::SuitIndexOf(rec.trump) == 0 || rec.maker < 1 || rec.maker > 3) return std::nullopt;
-        choice.kind = DecisionKind::Card;
-        choice.index = CardToPlay(rec, seen, p, rng);
-        if (choice.index == 0) return std::nullopt;
-        return choice;
+        return DecisionKind::Card;
     default:
         return std::nullopt;
     }
+}
+
+std::optional<ExpertChoice> ExpertPlayer::Decide(
+    const GameRecord& rec, const DealWitness& seen, int p, Rng& rng) const
+{
+    const std::optional<DecisionKind> kind = PendingDecision(rec, p);
+    if (!kind) return std::nullopt;
+    ExpertChoice choice;
+    choice.position = p;
+    choice.kind = *kind;
+    switch (*kind) {
+    case DecisionKind::PutOut:
+        // The state names no dealer: only the dealer holding the up-card puts out.
+        if (p != rec.dealer || rec.hands[p].count != 6) return std::nullopt;
+        choice.index = PutOut(rec, seen, p, rng);
+        return choice;
+    case DecisionKind::FirstRoundBid:
+        choice.play = FirstRoundBid(rec, seen, p, rng);
+        return choice;
+    case DecisionKind::SecondRoundBid:
+        choice.suit = SecondRoundBid(rec, seen, p, rng);
+        return choice;
+    case DecisionKind::Card:
+        if (codes::SuitIndexOf(rec.trump) == 0 || rec.maker < 1 || rec.maker > 3) return std::nullopt;
+        choice.index = CardToPlay(rec, seen, p, rng);
+        if (choice.index == 0) return std::nullopt;
+        return choice;
+    }
+    return std::nullopt;
 }
 
 } // namespace corvane::expert

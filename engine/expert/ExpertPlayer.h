@@ -27,6 +27,11 @@ struct ExpertChoice {
     constexpr bool operator==(const ExpertChoice&) const = default;
 };
 
+// The kind of decision the record's state leaves pending for position p, by the state alone: the
+// put-out at state 16, else a bid or a card when p is on turn. Decide weighs it; a hint button
+// shows whether there is one.
+std::optional<DecisionKind> PendingDecision(const GameRecord& rec, int p);
+
 class ExpertPlayer {
 public:
     explicit ExpertPlayer(int samples = kDefaultSamples);
