@@ -9,7 +9,10 @@
 namespace corvane::expert {
 
 // Which positions the expert plays, and how hard it looks. Its put-out is its own at position 3;
-// at positions 1 and 2 the table puts out by the rules, as it does for every computer dealer.
+// a dealer at position 1 or 2 puts out by the rules here, because the self-play loop takes the
+// up-card without a chooser. An offline table differs: its chosen players, the expert too, put out
+// for every computer dealer. The loop was left as it was, so the simulator's expert runs weigh the
+// expert's put-out only at position 3.
 struct ExpertSeats {
     std::array<bool, 3> expert {}; // by position 1..3 at index 0..2
     int samples = kDefaultSamples;
