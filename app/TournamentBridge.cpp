@@ -1,5 +1,6 @@
 #include "TournamentBridge.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QTimer>
 
@@ -7,6 +8,8 @@
 #include "app/LanAddresses.h"
 #include "online/TourOperations.h"
 #include "storage/Cp1251.h"
+#include "storage/FileBytes.h"
+#include "storage/ProgramFiles.h"
 #include "windows/TFTour3.h"
 
 namespace corvane {
@@ -233,20 +236,20 @@ std::array<QString, 3> TournamentBridge::DealStarted()
 // "History\<nick>.bmp": the account picture, or the built-in face of the player's sex when there is none.
 void TournamentBridge::StorePicture(const online::TQelClient& player) const
 {
-    // The nick names a file: one that could reach outside the folder is not stored.
-    const std::string& nick = player.Nick;
-    if (nick.empty() || nick == "." || nick == ".." || nick.find_first_of("/\\:") != std::string::npos) return;
+    const std::filesystem::path folder = seams_.programFolder / "History";
+    const std::optional<std::filesystem::path> file = storage::PlayerPicturePath(folder, player.Nick);
+    if (!file) return;
     const std::optional<std::string> bytes = client_.Get(client_.Addresses().pictures + player.Nick + ".jpg");
     QImage picture;
     if (bytes) picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()), "JPG");
     if (picture.isNull()) picture = QImage(player.Sex == "M" ? QStringLiteral(":/images/GAcNoM") : QStringLiteral(":/images/GAcNoF"));
-    const std::filesystem::path folder = seams_.programFolder / "History";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const QString file = QString::fromStdString((folder / (player.Nick + ".bmp")).string());
-    // Written whole beside the old picture and renamed over it.
-    const QString part = file + QStringLiteral(".part");
-    if (picture.save(part, "BMP")) std::filesystem::rename(part.toStdString(), file.toStdString(), ignored);
+    QByteArray bmp;
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.save(&buffer, "BMP"))
+        storage::ReplaceFile(*file, std::string_view(bmp.constData(), static_cast<std::size_t>(bmp.size())));
 }
 
 } // namespace corvane

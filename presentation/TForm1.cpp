@@ -30,6 +30,7 @@
 #include "storage/MemberCaption.h"
 #include "storage/NoAddressUpdate.h"
 #include "storage/PlayerListFile.h"
+#include "storage/ProgramFiles.h"
 #include "storage/SettingsFile.h"
 #include "words/Texts.h"
 
@@ -269,8 +270,8 @@ TForm1::TForm1(const Options& options, Prompts& prompts)
                 const int p = SeatToPosition(s, seat);
                 table_->SetName(p, name);
                 // The picture the bridge stored for the player, shown over the bid bar.
-                table_->bar(p).SetPicture(
-                    QString::fromStdString(files_.historyFolder.string()) + QLatin1Char('/') + name + QStringLiteral(".bmp"));
+                const auto file = storage::PlayerPicturePath(files_.historyFolder, name.toStdString());
+                table_->bar(p).SetPicture(file ? QString::fromStdString(file->string()) : QString());
             }
             table_->update();
         });

@@ -18,4 +18,12 @@ ProgramFiles ProgramFiles::In(
     return files;
 }
 
+std::optional<std::filesystem::path> PlayerPicturePath(
+    const std::filesystem::path& historyFolder, const std::string& nick)
+{
+    if (nick.empty() || nick == "." || nick == ".." || nick.find_first_of("/\\:") != std::string::npos)
+        return std::nullopt;
+    return historyFolder / (nick + ".bmp");
+}
+
 } // namespace corvane::storage

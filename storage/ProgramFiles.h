@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace corvane::storage {
 
@@ -28,5 +30,10 @@ struct ProgramFiles {
         return networkGame ? lanList : computerList;
     }
 };
+
+// "<nick>.bmp" in the history folder: a tournament player's picture. None for a nick that could name a
+// file outside the folder, so that such a player gets no picture written nor shown.
+std::optional<std::filesystem::path> PlayerPicturePath(
+    const std::filesystem::path& historyFolder, const std::string& nick);
 
 } // namespace corvane::storage
