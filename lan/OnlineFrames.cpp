@@ -24,11 +24,6 @@ bool Starts(std::string_view text, std::string_view head)
     return text.substr(0, head.size()) == head;
 }
 
-bool PaddedFrom(std::string_view frame, std::size_t from)
-{
-    return frame.substr(from, kOnlineFrameLength - 1 - from).find_first_not_of('#') == std::string_view::npos;
-}
-
 Dropped Drop(std::string_view why, std::string_view frame)
 {
     return Dropped {std::string(why) + ": " + Printable(frame, frame.size())};
@@ -36,11 +31,8 @@ Dropped Drop(std::string_view why, std::string_view frame)
 
 OnlinePiece ReadGame(std::string_view frame, ServerFrame f)
 {
-    // The tag and parameter as the LAN message's, with the seat as its origin.
-    std::string head(frame.substr(0, 6));
-    head += SeatChar(f.seat);
-    const auto parsed = ParseLanMessage(head);
-    if (!parsed || !PaddedFrom(frame, 6)) return Drop("not a game frame", frame);
+    const auto parsed = ParseOnlineGameFrame(frame);
+    if (!parsed) return Drop("not a game frame", frame);
     f.kind = ServerFrameKind::Game;
     f.message = parsed->message;
     f.param = parsed->param;
@@ -59,6 +51,30 @@ OnlinePiece ReadDeal(std::string_view frame)
 }
 
 } // namespace
+
+int OnlineSeatOf(std::string_view frame)
+{
+    return frame.size() == kOnlineFrameLength ? SeatDigit(frame.back()) : 0;
+}
+
+bool OnlinePaddedFrom(std::string_view frame, std::size_t from)
+{
+    if (frame.size() != kOnlineFrameLength) return false;
+    const std::string_view text = frame.substr(0, kOnlineFrameLength - 1);
+    return from >= text.size() || text.substr(from).find_first_not_of('#') == std::string_view::npos;
+}
+
+std::optional<ParsedMessage> ParseOnlineGameFrame(std::string_view frame)
+{
+    const int seat = OnlineSeatOf(frame);
+    if (!seat || frame.front() != 'h') return std::nullopt;
+    // The tag and parameter as the LAN message's, with the seat as its origin.
+    std::string head(frame.substr(0, 6));
+    head += SeatChar(seat);
+    const auto parsed = ParseLanMessage(head);
+    if (!parsed || !OnlinePaddedFrom(frame, 6)) return std::nullopt;
+    return parsed;
+}
 
 std::string OnlineFrame(std::string_view text, int seat)
 {
@@ -147,7 +163,7 @@ OnlinePiece ReadServerFrame(std::string_view frame)
     if (frame.size() != kOnlineFrameLength) return Drop("not a whole frame", frame);
     ServerFrame f;
     f.bytes = std::string(frame);
-    f.seat = SeatDigit(frame[kOnlineFrameLength - 1]);
+    f.seat = OnlineSeatOf(frame);
     switch (frame[0]) {
     case 'h':
         if (!f.seat) break;

@@ -5,12 +5,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "MessageStream.h"
+#include "TableMessage.h"
 #include "engine/Effects.h"
 #include "engine/GameRecord.h"
 
@@ -49,6 +51,13 @@ std::string OnlineWaitFrame(int seat, int seconds);
 std::string OnlineReadyFrame(int seat); // "ready" + seat: the seat is back, play goes on
 std::string OnlineRefusedFrame(int seat); // "refused": the seat's frame was not accepted; the server hangs up
 std::string OnlineEndFrame(); // "e": the game is over on the server
+
+// The seat digit in character 20 of a whole frame, or 0.
+int OnlineSeatOf(std::string_view frame);
+// Whether a whole frame holds only "#" from character `from` (0-based) up to its seat digit.
+bool OnlinePaddedFrom(std::string_view frame, std::size_t from);
+// A game frame: "h", the tag (and parameter) at the head, "#" up to the seat digit; its origin is that seat.
+std::optional<ParsedMessage> ParseOnlineGameFrame(std::string_view frame);
 
 // What the server sent.
 enum class ServerFrameKind {

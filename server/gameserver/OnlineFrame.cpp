@@ -16,15 +16,6 @@ char Digit(int seat)
     return static_cast<char>('0' + seat);
 }
 
-// Everything between the text and the seat digit is padding.
-bool PaddedFrom(std::string_view frame, std::size_t from)
-{
-    if (frame.size() != kFrameLength) return false;
-    for (std::size_t i = from; i + 1 < kFrameLength; ++i)
-        if (frame[i] != '#') return false;
-    return true;
-}
-
 } // namespace
 
 FrameKind KindOf(std::string_view frame)
@@ -94,25 +85,17 @@ std::string ConnectFrame(int seat)
 
 int SeatOf(std::string_view frame)
 {
-    if (frame.size() != kFrameLength) return 0;
-    const char c = frame.back();
-    return c >= '1' && c <= '3' ? c - '0' : 0;
+    return lan::OnlineSeatOf(frame);
 }
 
 std::optional<ParsedMessage> ParseGameFrame(std::string_view frame)
 {
-    const int seat = SeatOf(frame);
-    if (!seat || frame.front() != 'h') return std::nullopt;
-    std::string lan(frame.substr(0, 6));
-    lan += Digit(seat);
-    const auto parsed = ParseLanMessage(lan);
-    if (!parsed || !PaddedFrom(frame, 6)) return std::nullopt;
-    return parsed;
+    return lan::ParseOnlineGameFrame(frame);
 }
 
 std::optional<SeatResults> ParseResultFrame(std::string_view frame)
 {
-    if (!SeatOf(frame) || frame.front() != 'o' || !PaddedFrom(frame, 16)) return std::nullopt;
+    if (!SeatOf(frame) || frame.front() != 'o' || !lan::OnlinePaddedFrom(frame, 16)) return std::nullopt;
     SeatResults results {};
     for (int s = 1; s <= 3; ++s) {
         const std::string_view field = frame.substr(1 + 5 * (s - 1), 5);
@@ -140,7 +123,7 @@ int ParseConnectFrame(std::string_view frame)
     const int seat = SeatOf(frame);
     const std::size_t digit = lan::kOnlineConnect.size();
     if (!seat || !StartsWith(frame, lan::kOnlineConnect)) return 0;
-    if (frame[digit] != Digit(seat) || !PaddedFrom(frame, digit + 1)) return 0;
+    if (frame[digit] != Digit(seat) || !lan::OnlinePaddedFrom(frame, digit + 1)) return 0;
     return seat;
 }
 

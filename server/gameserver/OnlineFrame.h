@@ -9,11 +9,12 @@
 
 #include "engine/Effects.h"
 #include "engine/GameRecord.h"
+#include "lan/OnlineFrames.h"
 #include "lan/TableMessage.h"
 
 namespace corvane::gameserver {
 
-inline constexpr std::size_t kFrameLength = 20;
+inline constexpr std::size_t kFrameLength = lan::kOnlineFrameLength;
 
 using SeatResults = OneBased<int, 3>;
 
