@@ -11,6 +11,8 @@
 
 #include "OnlineFrame.h"
 #include "TableReferee.h"
+#include "lan/OnlineSeat.h"
+#include "lan/TurnClock.h"
 
 namespace corvane::gameserver {
 
@@ -53,9 +55,9 @@ enum class TableStage {
 };
 
 struct TableTimes {
-    int turnSeconds = 26; // the clients' own turn clock
+    int turnSeconds = lan::TurnClock::kSeconds; // the clients' own turn clock
     int clockGraceSeconds = 4; // what the server adds before it takes a silent seat's turn as run out
-    int awaySeconds = 20; // how long a lost seat may take to come back
+    int awaySeconds = lan::kComebackSeconds; // how long a lost seat may take to come back
     int connectSeconds = 10; // how long a new connection may take to say which seat it takes
     int chatPerSecond = 2; // chat lines a seat may send after its first ten at once (0: no limit)
 };

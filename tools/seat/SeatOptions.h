@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "lan/OnlineSeat.h"
+
 namespace corvane::seat {
 
 enum class Role { Host, Client, Online };
@@ -25,7 +27,7 @@ struct SeatOptions {
     int seat = 1; // online: the place taken at the table
     std::string service; // online: the tournament service's base address, empty for none
     std::string pw; // online: the nick's password, to take the place at the service
-    int comebackS = 20; // online: 0 when a broken connection ends the game at once
+    int comebackS = lan::kComebackSeconds; // online: 0 when a broken connection ends the game at once
     int dropAfter = 0; // online: 0 never
     std::uint64_t seed = 1;
     int stepDelayMs = 0;
