@@ -13,6 +13,7 @@
 #include "AccountPicture.h"
 #include "BodyPlacement.h"
 #include "CharFilter.h"
+#include "CountryBox.h"
 #include "DialogOk.h"
 #include "TFAcc2.h"
 #include "WordText.h"
@@ -31,10 +32,6 @@ constexpr int kClientWidth = 690;
 constexpr int kBodyHeight = 404;
 constexpr int kButtonHeight = 40;
 
-constexpr storage::Continent kContinents[] = {storage::Continent::Europe,       storage::Continent::Asia,
-                                              storage::Continent::NorthAmerica, storage::Continent::SouthAmerica,
-                                              storage::Continent::Oceania,      storage::Continent::Africa};
-constexpr W kContinentWords[] = {W::Europe, W::Asia, W::NorthAmerica, W::SouthAmerica, W::Oceania, W::Africa};
 
 QString FromUtf8(const std::string& text)
 {
@@ -116,7 +113,7 @@ QWidget* TFAcc1::BuildAccountTab()
     city_ = AccountEdit(AccountField::City, page);
     email_ = AccountEdit(AccountField::EMail, page);
     continent_ = new QComboBox(page);
-    for (const W word : kContinentWords) continent_->addItem(Text(word));
+    FillContinents(*continent_, look_.language);
     country_ = new QComboBox(page);
     sex_ = new QComboBox(page);
     sex_->addItem(Text(W::Man), QStringLiteral("M"));
@@ -231,22 +228,10 @@ QWidget* TFAcc1::BuildPointsTab()
 
 void TFAcc1::FillCountries(int continentIndex)
 {
-    const auto index = static_cast<std::size_t>(std::clamp(continentIndex, 0, 5));
-    const storage::Continent continent = kContinents[index];
-    country_->clear();
-    const auto list = storage::Countries::Of(continent);
-    for (std::size_t number = 0; number < list.size(); ++number) {
-        const storage::Country& entry = list[number];
-        const storage::CountryCode code{continent, static_cast<int>(number)};
-        const QString name = QString::fromUtf8(look_.language == 1 ? entry.russian : entry.english);
-        const QImage flag(QStringLiteral(":/images/") + QString::fromStdString(storage::Countries::FlagName(code)));
-        if (flag.isNull())
-            country_->addItem(name, QString::fromStdString(storage::Countries::Code(code)));
-        else
-            country_->addItem(QPixmap::fromImage(flag), name, QString::fromStdString(storage::Countries::Code(code)));
-    }
+    const auto continent = static_cast<storage::Continent>(std::clamp(continentIndex, 0, 5) + 1);
+    windows::FillCountries(*country_, continent, look_.language, true);
     // Russia is the country every new account starts from.
-    country_->setCurrentIndex(continent == storage::Continent::Europe && list.size() > 1 ? 1 : 0);
+    country_->setCurrentIndex(continent == storage::Continent::Europe && country_->count() > 1 ? 1 : 0);
 }
 
 void TFAcc1::ShowAccount()

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "AccountFieldCheck.h"
+#include "CountryBox.h"
 #include "DialogOk.h"
 #include "WordText.h"
 #include "storage/Countries.h"
@@ -21,16 +22,6 @@ constexpr int kRowHeight = 34;
 constexpr int kRows = 4;
 constexpr int kButtonHeight = 40;
 constexpr int kCaptionWidth = 110;
-constexpr int kRussian = 1;
-
-constexpr W kContinentWords[storage::Countries::kContinents]
-    = {W::Europe, W::Asia, W::NorthAmerica, W::SouthAmerica, W::Oceania, W::Africa};
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 } // namespace
 
 TFormServerInfo::TFormServerInfo(const PersonalData& data, const DialogLook& look, QWidget* parent)
@@ -64,7 +55,7 @@ TFormServerInfo::TFormServerInfo(const PersonalData& data, const DialogLook& loo
     const int continentWidth = fieldWidth * 2 / 5;
     continent_ = new QComboBox(country);
     continent_->setFont(font);
-    for (const W word : kContinentWords) continent_->addItem(WordText(word, look.language));
+    FillContinents(*continent_, look.language);
     continent_->setGeometry(0, 0, continentWidth - 4, kRowHeight - 6);
     country_ = new QComboBox(country);
     country_->setObjectName(QStringLiteral("ComboBox2"));
@@ -102,10 +93,8 @@ TFormServerInfo::TFormServerInfo(const PersonalData& data, const DialogLook& loo
 
 void TFormServerInfo::FillCountries(int continent, int number)
 {
-    country_->clear();
-    const auto list = storage::Countries::Of(static_cast<storage::Continent>(continent + 1));
-    for (const storage::Country& c : list) country_->addItem(Text(language_ == kRussian ? c.russian : c.english));
-    country_->setCurrentIndex(number < static_cast<int>(list.size()) ? number : 0);
+    windows::FillCountries(*country_, static_cast<storage::Continent>(continent + 1), language_, false);
+    country_->setCurrentIndex(number < country_->count() ? number : 0);
 }
 
 PersonalData TFormServerInfo::Data() const

@@ -1,15 +1,10 @@
 #include "WorldTopTenPlan.h"
 
+#include "CountryBox.h"
 #include "WordText.h"
 #include "storage/Countries.h"
 
 namespace corvane::windows {
-
-namespace {
-
-constexpr int kRussian = 1;
-
-} // namespace
 
 QString WorldTableCaption(WorldTable table)
 {
@@ -31,8 +26,7 @@ QString WorldTableCaption(WorldTable table)
 QString CountryText(const std::string& country, int language)
 {
     if (const auto entry = storage::Countries::Find(country)) {
-        const std::string_view name = language == kRussian ? entry->russian : entry->english;
-        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+        return CountryName(*entry, language);
     }
     if (country == "#") return {};
     QString text = QString::fromStdString(country);

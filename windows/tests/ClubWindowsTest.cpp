@@ -1,13 +1,16 @@
 // The club's world top-ten, personal data and statistics windows over their plain rules.
+#include "windows/CountryBox.h"
 #include "windows/PersonalData.h"
 #include "windows/StatisticsPlan.h"
 #include "windows/TFStat.h"
 #include "windows/TFormServerInfo.h"
 #include "windows/TFormServerWrite.h"
+#include "windows/WordText.h"
 #include "windows/WorldTopTenPlan.h"
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -118,6 +121,35 @@ TEST(ClubWindows, PersonalDataWindowRefusesAnInvalidNick)
     window.Nick()->setText(QStringLiteral("ann"));
     window.City()->setText(QStringLiteral("Х"));
     EXPECT_FALSE(window.Valid());
+}
+
+TEST(CountryBox, ListsNameTheCountriesInTheLanguageAndCarryTheirCodes)
+{
+    QComboBox continents;
+    FillContinents(continents, words::Language::English);
+    ASSERT_EQ(continents.count(), 6);
+    EXPECT_EQ(continents.itemText(0), WordText(words::W::Europe, words::Language::English));
+    EXPECT_EQ(continents.itemText(5), WordText(words::W::Africa, words::Language::English));
+
+    QComboBox countries;
+    FillCountries(countries, storage::Continent::Europe, words::Language::Russian, false);
+    EXPECT_EQ(countries.itemText(1), QStringLiteral("Россия"));
+    EXPECT_EQ(countries.itemData(1).toString(), QStringLiteral("1-001"));
+    EXPECT_TRUE(countries.itemIcon(1).isNull());
+    // The flags are built-in pictures this test does not link; the account window's test sees them.
+    FillCountries(countries, storage::Continent::Europe, words::Language::German, true);
+    EXPECT_EQ(countries.itemText(1), QStringLiteral("Russia"));
+    EXPECT_EQ(CountryText("1-001", words::Language::Russian), QStringLiteral("Россия"));
+}
+
+TEST(ClubWindows, PersonalDataWindowStartsAnotherContinentFromItsFirstEntry)
+{
+    TFormServerInfo window(PersonalData {}, DialogLook {});
+    EXPECT_EQ(window.Data().country, "1-001");
+    window.Continent()->setCurrentIndex(1);
+    EXPECT_EQ(window.Data().country, "2-000");
+    window.Continent()->setCurrentIndex(0);
+    EXPECT_EQ(window.Data().country, "1-000");
 }
 
 TEST(ClubWindows, LikeAsksForANickOfHisOwnFirst)
