@@ -1,21 +1,8 @@
 #include "GameServerOptions.h"
 
-#include <charconv>
+#include "ProgramStart.h"
 
 namespace corvane::gameserver {
-
-namespace {
-
-template <typename T>
-std::optional<T> Whole(std::string_view text, T min, T max)
-{
-    T value {};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 std::string_view GameServerUsage()
 {

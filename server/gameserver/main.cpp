@@ -1,8 +1,6 @@
 // corvane-gameserver: the tournament's game server in the foreground. One thread serves every table: a
 // frame costs microseconds to check and relay, so one core holds thousands of connections, and the
 // tables need no locks. Prints "listening on <p>..<p+n-1>" when ready and stops cleanly on SIGTERM.
-#include <sys/resource.h>
-
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -16,21 +14,13 @@
 
 #include "DeckSources.h"
 #include "GameServerOptions.h"
+#include "ProgramStart.h"
 #include "TablePort.h"
 #include "TourReporter.h"
 
 using namespace corvane::gameserver;
 
 namespace {
-
-// Three connections a table and a little more: the soft limit goes up to the hard one.
-void RaiseDescriptorLimit()
-{
-    rlimit limit {};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
-    limit.rlim_cur = limit.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &limit);
-}
 
 std::string ReadKey(const GameServerOptions& options)
 {

@@ -2,9 +2,6 @@
 // rule-playing seats at each of the game server's tables, playing game after game on one thread (at full
 // speed, or waiting a while before each answer as a player would), then the figures: games, relayed frames,
 // relay latency p50 and p99, frames lost.
-#include <sys/resource.h>
-
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -12,6 +9,7 @@
 #include <vector>
 
 #include "LoadTable.h"
+#include "server/gameserver/ProgramStart.h"
 
 using namespace corvane::gameload;
 namespace asio = boost::asio;
@@ -26,10 +24,12 @@ struct Options {
     int thinkMs = 0;
 };
 
-bool Whole(const std::string& text, int& into, int min, int max)
+// The value into `into` when it is a whole number from min to max.
+bool Take(const std::string& text, int& into, int min, int max)
 {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), into);
-    return error == std::errc() && end == text.data() + text.size() && into >= min && into <= max;
+    const auto value = corvane::gameserver::Whole(std::string_view(text), min, max);
+    if (value) into = *value;
+    return value.has_value();
 }
 
 bool Parse(int argc, char** argv, Options& options)
@@ -39,10 +39,10 @@ bool Parse(int argc, char** argv, Options& options)
         const std::string name = argv[i];
         const std::string value = argv[i + 1];
         bool good = true;
-        if (name == "--port-base") good = Whole(value, options.portBase, 1, 65535);
-        else if (name == "--tables") good = Whole(value, options.tables, 1, 10000);
-        else if (name == "--seconds") good = Whole(value, options.seconds, 1, 3600);
-        else if (name == "--think") good = Whole(value, options.thinkMs, 0, 60000);
+        if (name == "--port-base") good = Take(value, options.portBase, 1, 65535);
+        else if (name == "--tables") good = Take(value, options.tables, 1, 10000);
+        else if (name == "--seconds") good = Take(value, options.seconds, 1, 3600);
+        else if (name == "--think") good = Take(value, options.thinkMs, 0, 60000);
         else if (name == "--host") options.host = value;
         else return false;
         if (!good) return false;
@@ -60,12 +60,7 @@ int main(int argc, char** argv)
                      "                        [--think <ms before each answer, 0: full speed>]\n";
         return 2;
     }
-    // Three connections a table.
-    rlimit limit {};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
+    corvane::gameserver::RaiseDescriptorLimit();
     boost::system::error_code error;
     const auto address = asio::ip::make_address(options.host, error);
     if (error) {

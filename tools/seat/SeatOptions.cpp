@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <type_traits>
 
 namespace corvane::seat {
 
@@ -15,6 +16,18 @@ std::optional<T> Number(const std::string& text, T lowest, T highest)
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc {} || end != text.data() + text.size() || value < lowest || value > highest) return std::nullopt;
     return value;
+}
+
+// An option that may be left out: absent, `into` keeps its default; present, it must be a number in range.
+template <typename T>
+bool OptionalNumber(const std::map<std::string, std::string>& values, const std::string& name, T& into,
+    std::type_identity_t<T> lowest, std::type_identity_t<T> highest)
+{
+    const auto given = values.find(name);
+    if (given == values.end()) return true;
+    const auto number = Number<T>(given->second, lowest, highest);
+    if (number) into = *number;
+    return number.has_value();
 }
 
 ParsedOptions Error(std::string why)
@@ -66,35 +79,15 @@ ParsedOptions ParseSeatOptions(const std::vector<std::string>& args)
         o.service = values["--service"];
         o.pw = values["--pw"];
         if (!o.pw.empty() && o.service.empty()) return Error("--pw goes with --service");
-        if (values.contains("--comeback")) {
-            const auto seconds = Number<int>(values["--comeback"], 0, 99);
-            if (!seconds) return Error("bad --comeback");
-            o.comebackS = *seconds;
-        }
-        if (values.contains("--drop-after")) {
-            const auto frames = Number<int>(values["--drop-after"], 1, 100000);
-            if (!frames) return Error("bad --drop-after");
-            o.dropAfter = *frames;
-        }
+        if (!OptionalNumber(values, "--comeback", o.comebackS, 0, 99)) return Error("bad --comeback");
+        if (!OptionalNumber(values, "--drop-after", o.dropAfter, 1, 100000)) return Error("bad --drop-after");
     } else if (values.contains("--seat") || values.contains("--service") || values.contains("--pw")
         || values.contains("--comeback") || values.contains("--drop-after")) {
         return Error("--seat, --service, --pw, --comeback and --drop-after are an online seat's");
     }
-    if (values.contains("--seed")) {
-        const auto seed = Number<std::uint64_t>(values["--seed"], 0, UINT64_MAX);
-        if (!seed) return Error("bad seed");
-        o.seed = *seed;
-    }
-    if (values.contains("--step-delay")) {
-        const auto delay = Number<int>(values["--step-delay"], 0, 60000);
-        if (!delay) return Error("bad step delay");
-        o.stepDelayMs = *delay;
-    }
-    if (values.contains("--timeout")) {
-        const auto timeout = Number<int>(values["--timeout"], 1, 3600);
-        if (!timeout) return Error("bad timeout");
-        o.timeoutS = *timeout;
-    }
+    if (!OptionalNumber(values, "--seed", o.seed, 0, UINT64_MAX)) return Error("bad seed");
+    if (!OptionalNumber(values, "--step-delay", o.stepDelayMs, 0, 60000)) return Error("bad step delay");
+    if (!OptionalNumber(values, "--timeout", o.timeoutS, 1, 3600)) return Error("bad timeout");
     return {o, {}};
 }
 
