@@ -6,6 +6,7 @@
 
 #include "app/EventLoopPause.h"
 #include "app/LanAddresses.h"
+#include "online/ServiceOperations.h"
 #include "online/TourOperations.h"
 #include "storage/Cp1251.h"
 #include "storage/FileBytes.h"
@@ -239,7 +240,7 @@ void TournamentBridge::StorePicture(const online::TQelClient& player) const
     const std::filesystem::path folder = seams_.programFolder / "History";
     const std::optional<std::filesystem::path> file = storage::PlayerPicturePath(folder, player.Nick);
     if (!file) return;
-    const std::optional<std::string> bytes = client_.Get(client_.Addresses().pictures + player.Nick + ".jpg");
+    const std::optional<std::string> bytes = online::ReadAccountPicture(client_, player.Nick);
     QImage picture;
     if (bytes) picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<int>(bytes->size()), "JPG");
     if (picture.isNull()) picture = QImage(player.Sex == "M" ? QStringLiteral(":/images/GAcNoM") : QStringLiteral(":/images/GAcNoF"));

@@ -15,11 +15,6 @@ AccountState StateFor(RatingChoice choice)
     return choice == RatingChoice::Global ? AccountState::GlobalRating : AccountState::LocalResults;
 }
 
-bool LooksLikeJpeg(const std::string& bytes)
-{
-    return bytes.size() > 3 && bytes.compare(0, 3, "\xFF\xD8\xFF") == 0;
-}
-
 // The service's own fields for the operations that change an account.
 FormFields Credentials(const TQelUser& user)
 {
@@ -85,9 +80,9 @@ long long AccountActions::ReadMembers()
 
 void AccountActions::ReadPicture()
 {
-    const std::optional<std::string> bytes = client_.Get(client_.Addresses().pictures + account_.user.Nick + ".jpg");
-    account_.hasPicture = bytes && LooksLikeJpeg(*bytes);
-    picture_ = account_.hasPicture ? *bytes : std::string();
+    const std::optional<std::string> bytes = ReadAccountPicture(client_, account_.user.Nick);
+    account_.hasPicture = bytes.has_value();
+    picture_ = bytes.value_or(std::string());
 }
 
 CreateOutcome AccountActions::Create(TQelUser draft, RatingChoice choice)

@@ -16,6 +16,11 @@ long long ValueOf(const ServiceAnswer& answer)
 
 bool Went(const ServiceAnswer& answer) { return answer.outcome == Outcome::Done; }
 
+bool LooksLikeJpeg(const std::string& bytes)
+{
+    return bytes.size() > 3 && bytes.compare(0, 3, "\xFF\xD8\xFF") == 0;
+}
+
 } // namespace
 
 Outcome RegisterAccount(ServiceClient& client, const TQelUser& user)
@@ -74,6 +79,13 @@ bool SaveProfile(ServiceClient& client, const std::string& nick, const std::stri
 long long ReadCounter(ServiceClient& client)
 {
     return ValueOf(client.Perform(Operation::Counter, {}));
+}
+
+std::optional<std::string> ReadAccountPicture(ServiceClient& client, const std::string& nick)
+{
+    std::optional<std::string> bytes = client.Get(client.Addresses().pictures + nick + ".jpg");
+    if (!bytes || !LooksLikeJpeg(*bytes)) return std::nullopt;
+    return bytes;
 }
 
 bool ReadGameRecord(ServiceClient& client, const std::string& nick, const std::string& pw,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ bool ReadProfile(ServiceClient& client, const std::string& nick, TInfo14& info);
 bool SaveProfile(ServiceClient& client, const std::string& nick, const std::string& pw, const TInfo14& info);
 
 long long ReadCounter(ServiceClient& client);
+
+// The account picture's JPEG bytes, fetched beside the account address; none when there is no picture or
+// what came back is not a JPEG.
+std::optional<std::string> ReadAccountPicture(ServiceClient& client, const std::string& nick);
 
 // `gameField` is this game's own field name sent with "best=0".
 bool ReadGameRecord(ServiceClient& client, const std::string& nick, const std::string& pw,
