@@ -65,7 +65,8 @@ TableScreen::TableScreen(const TableLook& look, const words::WordLookup& words, 
 void TableScreen::Relayout()
 {
     snapshot_ = QImage();
-    const TableGeometry g = LayoutTable(look_.scale(), look_.tables().cell, look_.tables().deckOffset);
+    geometry_ = LayoutTable(look_.scale(), look_.tables().cell, look_.tables().deckOffset);
+    const TableGeometry& g = geometry_;
     const auto place
         = [](QWidget* w, const PixelRect& r) { w->setGeometry(r.left, r.top, r.width, r.height); };
     for (int i = 0; i < 3; ++i) {
@@ -87,6 +88,7 @@ void TableScreen::Relayout()
     button7_->setFont(buttons);
     button8_->setFont(buttons);
     aids_->Place(g, buttons);
+    Q_EMIT LaidOut(g);
     update();
 }
 

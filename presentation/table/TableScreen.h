@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "presentation/Layout.h"
 #include "presentation/TablePresenter.h"
 #include "presentation/TableSounds.h"
 #include "presentation/sprites/SpriteLayer.h"
@@ -36,6 +37,8 @@ public:
 
     // Places every element for the current scale and card cell.
     void Relayout();
+    // Where the last Relayout placed the elements.
+    const TableGeometry& tableGeometry() const { return geometry_; }
     // The players' names by position, shown on the bid bars.
     void SetNames(const std::array<QString, 3>& names) { names_ = names; }
     void SetName(int position, const QString& name) { names_[position - 1] = name; }
@@ -79,6 +82,8 @@ Q_SIGNALS:
     void TrumpChoiceWanted(Byte upCardSuit);
     // A new deal is being shown: the back of the day is chosen now.
     void DealStarted();
+    // Relayout placed the elements: what lies over the table places itself too.
+    void LaidOut(const TableGeometry& g);
 
 private:
     void ShowHands(const GameRecord& rec);
@@ -102,6 +107,7 @@ private:
     GameRecord shown_ = EmptyRecord();
     bool showing_ = false;
     QImage snapshot_; // the table under the flying cards, while nothing else has changed
+    TableGeometry geometry_;
     std::array<HandStrip*, 3> hands_ {};
     std::array<ScoreBoardView*, 3> boards_ {};
     std::array<BidBarView*, 3> bars_ {};
