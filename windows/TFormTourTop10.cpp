@@ -7,8 +7,8 @@
 #include <QLabel>
 
 #include "DialogOk.h"
+#include "TourPlan.h"
 #include "WordText.h"
-#include "WorldTopTenPlan.h"
 
 namespace corvane::windows {
 
@@ -24,29 +24,6 @@ constexpr int kButtonHeight = 40;
 constexpr int kNameRoom = 120;
 
 } // namespace
-
-std::array<TourTopLine, 10> PlanTourTop(const std::optional<std::vector<online::TourTopRow>>& rows, int language)
-{
-    std::array<TourTopLine, 10> lines;
-    for (int i = 0; i < 10; ++i) {
-        TourTopLine& line = lines[static_cast<std::size_t>(i)];
-        line.place = QStringLiteral("№ %1").arg(i + 1);
-        line.picture = QStringLiteral("GPlace%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-    }
-    if (!rows) {
-        lines[0].text = WordText(W::NoConnect, language);
-        return lines;
-    }
-    for (std::size_t i = 0; i < rows->size() && i < lines.size(); ++i) {
-        const online::TQelClient& p = (*rows)[i].player;
-        lines[i].text = QString::fromStdString(p.Nick) + QStringLiteral("  ") + QString::fromStdString(p.City)
-            + QStringLiteral(", ") + CountryText(p.Country, language);
-        lines[i].numbers = WordText(W::ScoreTournament, language) + QStringLiteral(" ") + QString::number(p.Score) + QStringLiteral("  ")
-            + WordText(W::RatingTournament, language) + QStringLiteral(" ") + QString::number(p.Rating)
-            + QStringLiteral("  ") + WordText(W::GamesTournament, language) + QStringLiteral(" ") + QString::number(p.Kon);
-    }
-    return lines;
-}
 
 TFormTourTop10::TFormTourTop10(const DialogLook& look, TourTopReader read, QWidget* parent)
     : DesignedDialog(look, {QStringLiteral("TourTop"), QStringLiteral("GFormTourTop"), kBodyHeaderWidth},

@@ -18,15 +18,6 @@ namespace corvane::windows {
 
 using TourTopReader = std::function<std::optional<std::vector<online::TourTopRow>>(TopOrder order)>;
 
-// One line of the list, as shown.
-struct TourTopLine {
-    QString place; // "№ 1"
-    QString picture; // "GPlace01"
-    QString text; // nick, city and country; "No Connect" on the first line after a failed read
-    QString numbers; // score, rating and games
-};
-std::array<TourTopLine, 10> PlanTourTop(const std::optional<std::vector<online::TourTopRow>>& rows, int language);
-
 class TFormTourTop10 final : public DesignedDialog {
     Q_OBJECT
 public:

@@ -24,11 +24,16 @@ PlaceFace FaceOf(const online::TQelClient& place, const std::string& ownNick, in
     face.own = place.Nick == ownNick;
     face.caption = Text(place.Nick);
     face.hint = Text(place.City) + QStringLiteral(", ") + CountryText(place.Country, language) + QStringLiteral("\n")
-        + WordText(W::ScoreTournament, language) + QStringLiteral(" ") + QString::number(place.Score) + QStringLiteral("  ")
-        + WordText(W::RatingTournament, language) + QStringLiteral(" ") + QString::number(place.Rating)
-        + QStringLiteral("  ") + WordText(W::GamesTournament, language) + QStringLiteral(" ")
-        + QString::number(place.Kon);
+        + TourNumbersText(place, language);
     return face;
+}
+
+QString TourNumbersText(const online::TQelClient& player, int language)
+{
+    return WordText(W::ScoreTournament, language) + QStringLiteral(" ") + QString::number(player.Score)
+        + QStringLiteral("  ") + WordText(W::RatingTournament, language) + QStringLiteral(" ")
+        + QString::number(player.Rating) + QStringLiteral("  ") + WordText(W::GamesTournament, language)
+        + QStringLiteral(" ") + QString::number(player.Kon);
 }
 
 PlaceClick ClickOn(const online::TQelClient& place, int placeNumber, const std::string& ownNick)
@@ -90,6 +95,27 @@ ServerState StateOf(const online::TourServer& server, int language)
 {
     if (server.on) return {QStringLiteral("GTourOn"), WordText(W::ServerOn, language), Text(server.name)};
     return {QStringLiteral("GTourOff"), WordText(W::ServerOff, language), Text(server.name)};
+}
+
+std::array<TourTopLine, 10> PlanTourTop(const std::optional<std::vector<online::TourTopRow>>& rows, int language)
+{
+    std::array<TourTopLine, 10> lines;
+    for (int i = 0; i < 10; ++i) {
+        TourTopLine& line = lines[static_cast<std::size_t>(i)];
+        line.place = QStringLiteral("№ %1").arg(i + 1);
+        line.picture = QStringLiteral("GPlace%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+    }
+    if (!rows) {
+        lines[0].text = WordText(W::NoConnect, language);
+        return lines;
+    }
+    for (std::size_t i = 0; i < rows->size() && i < lines.size(); ++i) {
+        const online::TQelClient& p = (*rows)[i].player;
+        lines[i].text = Text(p.Nick) + QStringLiteral("  ") + Text(p.City) + QStringLiteral(", ")
+            + CountryText(p.Country, language);
+        lines[i].numbers = TourNumbersText(p, language);
+    }
+    return lines;
 }
 
 } // namespace corvane::windows

@@ -1,9 +1,10 @@
 // What the tournament window shows and decides, as plain rules over the tournament's records: the place
 // buttons, the player card, the server's state, what a click on a place does, which places a leave or a
-// failed connection frees, and the port of a table.
+// failed connection frees, the port of a table and the lines of its top ten.
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct PlaceFace {
     bool own = false;
 };
 PlaceFace FaceOf(const online::TQelClient& place, const std::string& ownNick, int language);
+
+// "Score N  Rating N  Games N", as a place's hint and the top ten show a player's numbers.
+QString TourNumbersText(const online::TQelClient& player, int language);
 
 enum class PlaceClick {
     Take, // a free place
@@ -67,5 +71,14 @@ struct ServerState {
     QString name;
 };
 ServerState StateOf(const online::TourServer& server, int language);
+
+// One line of the tournament's top ten, as shown.
+struct TourTopLine {
+    QString place; // "№ 1"
+    QString picture; // "GPlace01"
+    QString text; // nick, city and country; "No Connect" on the first line after a failed read
+    QString numbers; // score, rating and games
+};
+std::array<TourTopLine, 10> PlanTourTop(const std::optional<std::vector<online::TourTopRow>>& rows, int language);
 
 } // namespace corvane::windows

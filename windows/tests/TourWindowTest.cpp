@@ -71,6 +71,16 @@ TEST(TourPlan, SameAddressOnlyBeforeThePlaceAndNotOnTheLoopback)
     EXPECT_EQ(TablePort(25700, 7), 25706);
 }
 
+TEST(TourPlan, APlacesHintAndTheTopTenShowTheSameNumbers)
+{
+    const QString numbers = QStringLiteral("Score 120  Rating 30  Games 4");
+    EXPECT_EQ(TourNumbersText(Player("bob"), 0), numbers);
+    EXPECT_EQ(FaceOf(Player("bob"), "ann", 0).hint, QStringLiteral("Oslo, Norway\n") + numbers);
+    const auto lines = PlanTourTop(std::vector<online::TourTopRow> {{1, Player("bob")}}, 0);
+    EXPECT_EQ(lines[0].numbers, numbers);
+    EXPECT_EQ(lines[0].text, QStringLiteral("bob  Oslo, Norway"));
+}
+
 // A service of plain records: what was changed, and the connection asked for.
 struct FakeTour {
     TourTables tables {};
