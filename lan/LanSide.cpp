@@ -1,5 +1,7 @@
 #include "LanSide.h"
 
+#include "engine/Scoring.h"
+
 namespace corvane::lan {
 
 // The session's end of a side: decisions go out through the side, and what the side applies comes in.
@@ -37,6 +39,22 @@ std::array<std::string, 3> NamesByPosition(const SeatNames& bySeat, int localSea
     for (int seat = 1; seat <= 3; ++seat)
         byPosition[static_cast<std::size_t>(SeatToPosition(seat, localSeat) - 1)] = bySeat[static_cast<std::size_t>(seat - 1)];
     return byPosition;
+}
+
+OneBased<int, 3> ResultsBySeat(const OneBased<int, 3>& byPosition, int localSeat)
+{
+    OneBased<int, 3> bySeat {};
+    for (int seat = 1; seat <= 3; ++seat)
+        bySeat[seat] = byPosition[SeatToPosition(seat, localSeat)];
+    return bySeat;
+}
+
+OneBased<int, 3> GameResultsBySeat(const OneBased<int, 3>& scores, int localSeat)
+{
+    OneBased<int, 3> byPosition {};
+    for (int p = 1; p <= 3; ++p)
+        byPosition[p] = GameResult(scores, p);
+    return ResultsBySeat(byPosition, localSeat);
 }
 
 } // namespace corvane::lan

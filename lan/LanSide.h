@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/OneBased.h"
 #include "flow/TableLink.h"
 
 namespace corvane::lan {
@@ -82,5 +83,9 @@ namespace corvane::lan {
 
 // The names as one computer shows them, by position: 1 the next seat, 2 the previous, 3 its own.
 std::array<std::string, 3> NamesByPosition(const SeatNames& bySeat, int localSeat);
+// The other way for results: the values one computer holds by position, put in seat order.
+OneBased<int, 3> ResultsBySeat(const OneBased<int, 3>& byPosition, int localSeat);
+// The game results of one computer's scores (by position), in seat order.
+OneBased<int, 3> GameResultsBySeat(const OneBased<int, 3>& scores, int localSeat);
 
 } // namespace corvane::lan

@@ -363,9 +363,7 @@ void OnlineSeat::SendDecision(const Announcement& a)
             Close();
             return;
         }
-        std::array<int, 3> bySeat {};
-        for (int s = 1; s <= 3; ++s) bySeat[static_cast<std::size_t>(s - 1)] = a.results[SeatToPosition(s, seat)];
-        impl_->Write(OnlineResultFrame(bySeat, seat));
+        impl_->Write(OnlineResultFrame(ResultsBySeat(a.results, seat).items, seat));
         // Seat 1's game is over with its results: the server hangs up rather than answer "e".
         impl_->End();
         return;

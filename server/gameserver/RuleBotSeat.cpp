@@ -1,8 +1,8 @@
 #include "RuleBotSeat.h"
 
-#include "engine/Scoring.h"
 #include "OwnDecision.h"
 #include "flow/LocalAutoPlay.h"
+#include "lan/LanSide.h"
 
 namespace corvane::gameserver {
 
@@ -16,14 +16,6 @@ RuleBotSeat::RuleBotSeat(int seat, Start start)
 std::string RuleBotSeat::ConnectFrame() const
 {
     return gameserver::ConnectFrame(seat_);
-}
-
-SeatResults RuleBotSeat::BySeat(const OneBased<int, 3>& byPosition) const
-{
-    SeatResults bySeat {};
-    for (int s = 1; s <= 3; ++s)
-        bySeat[s] = byPosition[SeatToPosition(s, seat_)];
-    return bySeat;
 }
 
 std::vector<std::string> RuleBotSeat::Receive(const lan::ServerFrame& frame)
@@ -51,8 +43,7 @@ std::vector<std::string> RuleBotSeat::Receive(const lan::ServerFrame& frame)
         return Act();
     case lan::ServerFrameKind::End:
         end_ = BotEnd::Completed;
-        for (int s = 1; s <= 3; ++s)
-            results_[s] = GameResult(flow_.table().rec.scores, SeatToPosition(s, seat_));
+        results_ = lan::GameResultsBySeat(flow_.table().rec.scores, seat_);
         return {};
     case lan::ServerFrameKind::Abort:
         end_ = BotEnd::Aborted;
@@ -86,7 +77,7 @@ std::vector<std::string> RuleBotSeat::Act()
             break;
         }
         if (a->message == Message::Results) {
-            results_ = BySeat(a->results);
+            results_ = lan::ResultsBySeat(a->results, seat_);
             frames.push_back(ResultFrame(results_, seat_));
             end_ = BotEnd::Completed;
             break;

@@ -43,7 +43,6 @@ public:
 
 private:
     std::vector<std::string> Act();
-    SeatResults BySeat(const OneBased<int, 3>& byPosition) const;
 
     int seat_;
     QuietHost host_;

@@ -1,6 +1,6 @@
 #include "TableReferee.h"
 
-#include "engine/Scoring.h"
+#include "lan/LanSide.h"
 
 namespace corvane::gameserver {
 
@@ -101,11 +101,8 @@ int TableReferee::SeatToAct() const
 
 SeatResults TableReferee::Results() const
 {
-    const GameRecord& rec = seats_[0].flow.table().rec;
-    SeatResults bySeat {};
-    for (int s = 1; s <= 3; ++s)
-        bySeat[s] = GameResult(rec.scores, SeatToPosition(s, 1));
-    return bySeat;
+    // Seat 1's record: its positions are seen from seat 1.
+    return lan::GameResultsBySeat(seats_[0].flow.table().rec.scores, 1);
 }
 
 } // namespace corvane::gameserver
