@@ -201,15 +201,8 @@ std::optional<std::vector<windows::WorldRow>> ResultsBridge::ReadWithOwn(
 
 std::optional<int> ResultsBridge::WriteWindowsTable(int score, const windows::PersonalData& data)
 {
-    online::TQelRecord row;
-    row.Nick = data.nick;
-    row.City = data.city;
-    row.Country = data.country;
-    row.Score = score;
-    row.R07 = windows::ServiceSex(data.sex);
-    row.R08 = online::kProgramVersion;
-    row.R09 = "#";
-    row.R10 = "#";
+    const online::TQelRecord row =
+        online::WorldTopRow(data.nick, data.city, data.country, score, windows::ServiceSex(data.sex));
     const long long place = online::WriteWorldTop(client_, online::kWindowsTable, "", row);
     if (place == online::kNoValue) return std::nullopt;
     return static_cast<int>(place);

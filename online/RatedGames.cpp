@@ -46,16 +46,9 @@ bool RatedGames::Start()
 long long RatedGames::WriteAccountTop(int cycleScore)
 {
     const TQelUser& user = account_.user;
-    TQelRecord row;
-    row.Nick = user.Nick;
-    row.City = user.City;
-    row.Country = user.Country1; // the short country name
-    row.Score = cycleScore;
-    row.R07 = user.Sex;
-    row.R08 = kProgramVersion;
-    row.R09 = "#";
-    row.R10 = "#";
-    return WriteWorldTop(client_, kAccountTable, user.Pw, row);
+    // Country1 is the short country name.
+    return WriteWorldTop(
+        client_, kAccountTable, user.Pw, WorldTopRow(user.Nick, user.City, user.Country1, cycleScore, user.Sex));
 }
 
 RatedFinish RatedGames::Finish(int result, bool offline)

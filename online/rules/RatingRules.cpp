@@ -53,4 +53,19 @@ int PlaceReward(long long place)
     return 0;
 }
 
+TQelRecord WorldTopRow(const std::string& nick, const std::string& city, const std::string& country, int score,
+                       const std::string& sex)
+{
+    TQelRecord row;
+    row.Nick = nick;
+    row.City = city;
+    row.Country = country;
+    row.Score = score;
+    row.R07 = sex;
+    row.R08 = kProgramVersion;
+    row.R09 = "#";
+    row.R10 = "#";
+    return row;
+}
+
 } // namespace corvane::online

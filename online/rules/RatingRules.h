@@ -2,6 +2,8 @@
 // deal and after its end, and what a place in the account top ten earns. Plain rules.
 #pragma once
 
+#include <string>
+
 #include "ServiceRecords.h"
 
 namespace corvane::online {
@@ -40,5 +42,10 @@ RatedEnd AfterRatedGame(const TQelGame& read, int result);
 
 // Qels a place in the account top ten earns.
 int PlaceReward(long long place);
+
+// The row a world top-ten write sends: the player's nick, city, short country name and service sex letter
+// with the score, stamped with this program's version and "#" in the two unused fields.
+TQelRecord WorldTopRow(const std::string& nick, const std::string& city, const std::string& country, int score,
+                       const std::string& sex);
 
 } // namespace corvane::online

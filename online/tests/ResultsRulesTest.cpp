@@ -91,6 +91,19 @@ TEST(RatedGame, PlaceRewards)
     for (const auto& [place, qels] : cases) EXPECT_EQ(PlaceReward(place), qels) << place;
 }
 
+TEST(RatedGame, WorldTopRowCarriesThePlayerAndTheVersion)
+{
+    const TQelRecord row = WorldTopRow("Ann", "Riga", "LV", 140, "F");
+    EXPECT_EQ(row.Nick, "Ann");
+    EXPECT_EQ(row.City, "Riga");
+    EXPECT_EQ(row.Country, "LV");
+    EXPECT_EQ(row.Score, 140);
+    EXPECT_EQ(row.R07, "F");
+    EXPECT_EQ(row.R08, kProgramVersion);
+    EXPECT_EQ(row.R09, "#");
+    EXPECT_EQ(row.R10, "#");
+}
+
 TEST(GameUploads, DealCountsByHowThePlayerSat)
 {
     using A = std::array<int, 12>;
