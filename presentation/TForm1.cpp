@@ -917,25 +917,29 @@ void TForm1::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
+std::optional<expert::ExpertChoice> TForm1::TakeHint()
+{
+    const std::optional<expert::ExpertChoice> choice = session_ ? session_->Hint() : std::nullopt;
+    // A game with a hint taken stays out of the top ten.
+    if (choice) player_.aid = WithAid(player_.aid, storage::GameAid::Hints);
+    return choice;
+}
+
 Prompts::TrumpHint TForm1::TrumpHint()
 {
     if (!table_->aids().Offers(&storage::AidSettings::hints)) return {};
     return [this]() -> std::optional<Byte> {
-        const std::optional<expert::ExpertChoice> choice = session_ ? session_->Hint() : std::nullopt;
+        const std::optional<expert::ExpertChoice> choice = TakeHint();
         if (!choice) return std::nullopt;
-        player_.aid = WithAid(player_.aid, storage::GameAid::Hints);
         return choice->suit;
     };
 }
 
 void TForm1::ShowHint()
 {
-    if (!session_ || !table_->aids().Offers(&storage::AidSettings::hints)) return;
-    const std::optional<expert::ExpertChoice> choice = session_->Hint();
-    if (!choice) return;
-    table_->aids().ShowHint(*choice);
-    // A game with a hint taken stays out of the top ten.
-    player_.aid = WithAid(player_.aid, storage::GameAid::Hints);
+    if (!table_->aids().Offers(&storage::AidSettings::hints)) return;
+    const std::optional<expert::ExpertChoice> choice = TakeHint();
+    if (choice) table_->aids().ShowHint(*choice);
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* e)

@@ -188,6 +188,9 @@ private:
     void ShowHint();
     // What H in the trump-choice window answers; none when the hints are not offered.
     Prompts::TrumpHint TrumpHint();
+    // The expert's choice for the local player's decision, marking the game as helped; none without a
+    // session or a decision.
+    std::optional<expert::ExpertChoice> TakeHint();
     void ApplyLanguage();
     void ShowWaitNotice(bool on);
     // Opens the help for players at a context.
