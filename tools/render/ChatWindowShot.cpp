@@ -1,8 +1,8 @@
 #include "ChatWindowShot.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 
+#include "RenderCommands.h"
 #include "online/chat/TFormChat.h"
 
 namespace corvane::render {
@@ -37,9 +37,7 @@ QImage ChatWindowShot(const windows::DialogLook& look)
         Message(41, "Ivan", "Москва", "1-001", "Привет_всем!"),
         Message(40, "Amir", "Mostar", "1-007", "Good_game,_thanks!"),
         Message(39, "Snowdon", "Reno", "3-001", "Three_hands_is_harder_than_it_looks_(")});
-    window.show();
-    QApplication::processEvents();
-    return window.grab().toImage();
+    return Shot(window);
 }
 
 } // namespace corvane::render

@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
+class QWidget;
+
 namespace corvane::render {
 
 int Button(const std::vector<std::string>& args);
@@ -15,5 +19,8 @@ int ClockFile(const std::vector<std::string>& args);
 int PanelFile(const std::vector<std::string>& args);
 // A dialog window with the given inputs.
 int Window(const std::vector<std::string>& args);
+
+// The window shown and painted once, offscreen.
+QImage Shot(QWidget& window);
 
 } // namespace corvane::render

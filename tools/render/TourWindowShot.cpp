@@ -1,7 +1,6 @@
 #include "TourWindowShot.h"
 
-#include <QApplication>
-
+#include "RenderCommands.h"
 #include "windows/TFTour3.h"
 #include "windows/TFormTourTop10.h"
 
@@ -47,13 +46,6 @@ std::vector<online::TourTopRow> SampleTop()
         {3, Player("Amir", 412, 20, "1-007", "Mostar", "M")}, {4, Own()},
         {5, Player("Святослав", 75, 5, "1-001", "Санкт-Петербург", "M")},
         {6, Player("Maximilian_77", -60, 9, "1-017", "Braunschweig", "M")}};
-}
-
-QImage Shot(QWidget& window)
-{
-    window.show();
-    QApplication::processEvents();
-    return window.grab().toImage();
 }
 
 } // namespace

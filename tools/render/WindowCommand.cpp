@@ -175,14 +175,14 @@ std::optional<std::vector<windows::WorldRow>> SampleRows(windows::WorldTable)
         {4, "3-001", "Reno", "Snowdon", "F", "-30"}, {14, "1-001", "Moscow", "Incognito", "M", "-120"}};
 }
 
+} // namespace
+
 QImage Shot(QWidget& window)
 {
     window.show();
     QApplication::processEvents();
     return window.grab().toImage();
 }
-
-} // namespace
 
 int Window(const std::vector<std::string>& args)
 {
