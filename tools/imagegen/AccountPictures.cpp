@@ -90,19 +90,8 @@ void addAccountPictures(ImageSet& set)
 
     const std::array<std::pair<const char*, QColor>, 3> stars{
         {{"R", QColor(222, 32, 32)}, {"Y", QColor(250, 196, 20)}, {"G", QColor(36, 176, 64)}}};
-    for (const auto& [letter, colour] : stars) {
-        QImage star = newCanvas(32, 32);
-        QPainter p(&star);
-        prepare(p);
-        const QPointF centre(16, 17);
-        QRadialGradient glow(centre - QPointF(2, 3), 16);
-        glow.setColorAt(0, colour.lighter(170));
-        glow.setColorAt(0.6, colour);
-        glow.setColorAt(1, colour.darker(140));
-        fillOutlined(p, starPath(centre, 15, 6.4, 5), glow, colour.darker(260), 1.2);
-        p.end();
-        set.add(QString("Star") + letter + "0", FileKind::Png, star);
-    }
+    for (const auto& [letter, colour] : stars)
+        set.add(QString("Star") + letter + "0", FileKind::Png, drawStar(colour, 32));
 
     const std::array<std::tuple<const char*, QColor, const char*>, 14> icons{{
         {"GAcName1", QColor(70, 110, 180), "N"},

@@ -38,6 +38,9 @@ QPainterPath textInBox(const QString& text, const QFont& font, const QRectF& box
 
 QPainterPath starPath(QPointF centre, double outer, double inner, int points, double turnDegrees = -90);
 
+// A five-pointed star with a bright centre and a dark rim, on a square canvas of the size.
+QImage drawStar(QColor base, int size);
+
 // A filled shape with an outline drawn on top.
 void fillOutlined(
     QPainter& painter, const QPainterPath& path, const QBrush& brush, QColor line, double width);

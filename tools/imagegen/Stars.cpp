@@ -3,9 +3,6 @@
 
 namespace imagegen {
 
-namespace {
-
-// A five-pointed star with a bright centre and a dark rim.
 QImage drawStar(QColor base, int size)
 {
     QImage image = newCanvas(size, size);
@@ -21,8 +18,6 @@ QImage drawStar(QColor base, int size)
     fillOutlined(p, star, glow, base.darker(260), std::max(1.0, 1.6 * s));
     return image;
 }
-
-} // namespace
 
 void addStars(ImageSet& set)
 {
