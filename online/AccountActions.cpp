@@ -141,9 +141,7 @@ bool AccountActions::LoginSaved() const
 
 long long AccountActions::ReadBalance()
 {
-    const long long balance = ReadPoints(client_, account_.user.Nick);
-    if (balance != kNoValue) account_.user.R04 = static_cast<int>(balance);
-    return balance;
+    return RefreshBalance(client_, account_.user);
 }
 
 TransferOutcome AccountActions::Transfer(const std::string& member, int amount)

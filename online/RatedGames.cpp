@@ -82,10 +82,7 @@ RatedFinish RatedGames::Finish(int result, bool offline)
         }
         // The service pays the reward with the write, for a new best only; the balance is read back from it.
         finish.reward = finish.cycleScore == account_.game.Best ? PlaceReward(finish.place) : 0;
-        if (finish.reward > 0) {
-            const long long balance = ReadPoints(client_, user.Nick);
-            if (balance != kNoValue) account_.user.R04 = static_cast<int>(balance);
-        }
+        if (finish.reward > 0) RefreshBalance(client_, account_.user);
     }
     account_.state = AccountState::LocalResults;
     return finish;

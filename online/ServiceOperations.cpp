@@ -45,6 +45,13 @@ long long ReadPoints(ServiceClient& client, const std::string& nick)
     return ValueOf(client.Perform(Operation::PointsRead, {{"nick", nick}}));
 }
 
+long long RefreshBalance(ServiceClient& client, TQelUser& user)
+{
+    const long long balance = ReadPoints(client, user.Nick);
+    if (balance != kNoValue) user.R04 = static_cast<int>(balance);
+    return balance;
+}
+
 long long SpendPoints(ServiceClient& client, const std::string& nick, const std::string& pw, int amount)
 {
     return ValueOf(client.Perform(Operation::PointsSave, {{"nick", nick}, {"pw", pw}, {"R04", to_string(-amount)}}));

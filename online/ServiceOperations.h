@@ -22,6 +22,8 @@ Outcome RegisterAccount(ServiceClient& client, const TQelUser& user);
 bool LoginAccount(ServiceClient& client, const std::string& nick, const std::string& pw, TQelUser& user);
 
 long long ReadPoints(ServiceClient& client, const std::string& nick);
+// ReadPoints for user.Nick, kept in user.R04 when it could be read; the balance, or -1.
+long long RefreshBalance(ServiceClient& client, TQelUser& user);
 // Lowers the balance by `amount` (the service never raises it from a post); the balance after it.
 long long SpendPoints(ServiceClient& client, const std::string& nick, const std::string& pw, int amount);
 // Moves `amount` to another member in one step; the sender's balance after it.
