@@ -51,6 +51,22 @@ windows::WorldRow RowOf(const online::TQelRecord& r)
     return {r.Place, r.Country, r.City, r.Nick, r.R07, std::to_string(r.Score)};
 }
 
+// The service's table of a cycle's world top ten; the rating and the tournament are read elsewhere.
+int GidOf(windows::WorldTable table)
+{
+    switch (table) {
+    case windows::WorldTable::AccountCycle:
+        return online::kAccountTable;
+    case windows::WorldTable::AndroidCycle:
+        return online::kAndroidTable;
+    case windows::WorldTable::WindowsCycle:
+    case windows::WorldTable::AccountRating:
+    case windows::WorldTable::OnlineTournament:
+        break;
+    }
+    return online::kWindowsTable;
+}
+
 } // namespace
 
 ResultsBridge::ResultsBridge(
@@ -149,11 +165,8 @@ std::optional<std::vector<windows::WorldRow>> ResultsBridge::ReadTable(windows::
     case windows::WorldTable::AndroidCycle:
         break;
     }
-    const int gid = table == windows::WorldTable::AccountCycle ? online::kAccountTable
-        : table == windows::WorldTable::AndroidCycle           ? online::kAndroidTable
-                                                               : online::kWindowsTable;
     std::vector<online::TQelRecord> read;
-    if (!online::ReadWorldTop(client_, gid, read)) return std::nullopt;
+    if (!online::ReadWorldTop(client_, GidOf(table), read)) return std::nullopt;
     for (const online::TQelRecord& r : read) rows.push_back(RowOf(r));
     return rows;
 }
@@ -161,20 +174,17 @@ std::optional<std::vector<windows::WorldRow>> ResultsBridge::ReadTable(windows::
 std::optional<windows::WorldRow> ResultsBridge::OwnRow(windows::WorldTable table, const storage::Settings& settings)
 {
     std::string nick, city;
-    int gid = online::kWindowsTable;
     switch (table) {
     case windows::WorldTable::AccountCycle:
         if (account_.state == online::AccountState::SignedOut) return std::nullopt;
         nick = account_.user.Nick;
         city = account_.user.City;
-        gid = online::kAccountTable;
         break;
     case windows::WorldTable::WindowsCycle:
     case windows::WorldTable::AndroidCycle: {
         const windows::PersonalData data = windows::PersonalDataOf(settings);
         nick = data.nick;
         city = data.city;
-        if (table == windows::WorldTable::AndroidCycle) gid = online::kAndroidTable;
         break;
     }
     case windows::WorldTable::AccountRating:
@@ -182,7 +192,7 @@ std::optional<windows::WorldRow> ResultsBridge::OwnRow(windows::WorldTable table
         return std::nullopt;
     }
     std::vector<online::TQelRecord> mine;
-    if (!online::CheckWorldTop(client_, gid, nick, city, mine) || mine.empty()) return std::nullopt;
+    if (!online::CheckWorldTop(client_, GidOf(table), nick, city, mine) || mine.empty()) return std::nullopt;
     return RowOf(mine.front());
 }
 
